@@ -1,0 +1,84 @@
+# shellcheck shell=bash
+# What the scripts of ./test, the ImageMagick builds and the benchmarks share:
+# the cache, timing, messages, Wine, scratch folders, and the kinds of picture
+# that the checks run. Sourced; it defines functions and variables and sets
+# no shell option.
+
+# The caches outside the clone: what takes minutes to fetch or build is kept
+# here, so that a fresh clone does not do it again (CONTRIBUTING.md lists them).
+# shellcheck disable=SC2034
+glyphrig_cache=${GLYPHRIG_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/glyphrig}
+
+# now: milliseconds since the epoch. seconds_since START: the seconds since
+# START, a `now`, to a tenth.
+now() { echo $(($(date +%s%N) / 1000000)); }
+seconds_since() { awk -v ms=$(($(now) - $1)) 'BEGIN { printf "%.1f", ms / 1000 }'; }
+
+# say WORDS...: one line on standard error, after $glyphrig_me (the script's
+# name unless it sets another). die WORDS...: the same, then stops the script.
+say() { echo "${glyphrig_me:-${0##*/}}: $*" >&2; }
+die() {
+  say "$*"
+  exit 1
+}
+
+# use_wine: Wine as every check runs glyphrig.exe: the run's own prefix,
+# build-windows/wine-prefix, no display, as the program is a console program,
+# and no offer to install Mono or Gecko.
+use_wine() {
+  export WINEPREFIX=$PWD/build-windows/wine-prefix WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  unset DISPLAY WAYLAND_DISPLAY
+}
+
+# What a script adds to its clean-up, for make_scratch.
+at_exit=
+
+# make_scratch: $scratch, a new folder that goes when the script ends, after
+# the commands in $at_exit (a clean-up of the script's own), if any.
+make_scratch() {
+  scratch=$(mktemp -d)
+  trap 'eval "${at_exit:-}"; rm -rf "$scratch"' EXIT
+}
+
+# unpack_zip ZIP: a scratch folder (make_scratch) with ZIP unpacked into
+# $scratch/unpacked; $unpacked is the folder the archive holds.
+unpack_zip() {
+  make_scratch
+  unzip -q "$1" -d "$scratch/unpacked"
+  unpacked=$(echo "$scratch"/unpacked/*/)
+}
+
+# Every kind of picture the checks draw, each once: its name, the answers (LF
+# line ends) and what the text lies on: `clear`, the transparent ground of a
+# screen font, or `background`, a street sign or a plate.
+# shellcheck disable=SC2034
+glyphrig_kinds=(
+  "large font, preset tint" $'1\n10\nGo now\n' clear
+  "chat font, typed code" $'0\n8\n#33cc99\nHi there\n' clear
+  "menu font, named colour" $'2\n8\nred\nMenu\n' clear
+  "chat font, no tint" $'0\n0\nplain chat\n' clear
+  "street sign" $'3\nHarbour Road\n' background
+  "fitted plate, two pieces" $'4\nab 12\ny\n' background
+  "fitted plate, three pieces" $'4\nWWWWWWWWWW\ny\n' background
+  "fixed plate" $'4\nGlyphrig\nn\n' background
+)
+
+# cached_versions DIR: the versions of a source kept in DIR, a folder each
+# with the SHA256SUMS of its files, whose files still match, newest first.
+cached_versions() {
+  local dir
+  for dir in "$1"/*/; do
+    [ -f "$dir/SHA256SUMS" ] || continue
+    (cd "$dir" && sha256sum --quiet -c SHA256SUMS >/dev/null 2>&1) && basename "$dir"
+  done | sort -rV
+}
+
+# keep_fetched FOLDER DIR VERSION: the files just fetched into FOLDER become
+# DIR/VERSION, with their sha256, for cached_versions to find.
+keep_fetched() {
+  (cd "$1" && sha256sum -- * >SHA256SUMS)
+  mkdir -p "$2"
+  rm -rf "${2:?}/$3"
+  mv "$1" "$2/$3"
+}
