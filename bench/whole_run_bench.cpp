@@ -17,8 +17,9 @@
 #include <string_view>
 
 #include "dialogue/run_flow.h"
-#include "scratch_tree.h"
-#include "stand_in_pictures.h"
+#include "request/tree_paths.h"
+#include "testing/scratch_tree.h"
+#include "testing/stand_in_pictures.h"
 
 namespace glyphrig {
 namespace {
@@ -44,15 +45,17 @@ void BM_WholeRun(benchmark::State& state, const std::string& answers, int status
   enter_bare_tree();
   bool stripped = false;
   std::map<std::string, std::string> drawn;  // by command line, the picture it writes
-  const command_runner tools = [&](const std::string& command, tool_output) {
-    if (command.ends_with(" +append +repage result.png")) stripped = true;
-    const std::string picture = command.substr(command.rfind(' ') + 1);
+  const command_runner tools = [&](const command& step, tool_output) {
+    if (step.arguments.empty()) return command_end::succeeded;
+    const std::string command = command_line(step);
+    const std::string& picture = step.arguments.back().text;
+    if (picture == kResultPicture && step.arguments.end()[-2].text == "+repage") stripped = true;
     if (!picture.ends_with(".png")) return command_end::succeeded;
     const auto [at, first] = drawn.try_emplace(command);
     if (!first) {
       std::ofstream(picture, std::ios::binary) << at->second;
     } else {
-      draw_as_image_tools(command);
+      draw_as_image_tools(step);
       std::ifstream file(picture, std::ios::binary);
       at->second.assign(std::istreambuf_iterator<char>(file), {});
     }

@@ -1,34 +1,17 @@
 #include "command_shapes.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "glyphs/case_folding.h"
 #include "glyphs/character_glyphs.h"
 #include "glyphs/plate_width_table.h"
 #include "request/font_kind.h"
+#include "testing/command_table.h"
 
 namespace {
-
-constexpr std::string_view kConvert = "imagemagick\\convert.exe ";
-
-constexpr std::array<std::string_view, 10> kFixedCommands = {
-    "cls",
-    "alphabet\\remove_temp.bat",
-    "imagemagick\\composite.exe -gravity center result.png alphabet/street/background_street.png "
-    "result.png",
-    "imagemagick\\composite.exe -gravity center result.png alphabet/car/background_car.png "
-    "result.png",
-    "imagemagick\\composite.exe -gravity center result.png alphabet/background.png result.png",
-    "imagemagick\\convert.exe alphabet/car/background_left.png alphabet/left.png",
-    "imagemagick\\convert.exe alphabet/car/background_right.png alphabet/right.png",
-    "imagemagick\\convert.exe alphabet/left.png alphabet/right.png +append +repage "
-    "alphabet/background.png",
-    "imagemagick\\convert.exe alphabet/left.png alphabet/mid.png alphabet/right.png +append "
-    "+repage "
-    "alphabet/background.png",
-    "imagemagick\\convert.exe alphabet/street/background_left.png alphabet/mid.png "
-    "alphabet/street/background_right.png +append +repage alphabet/background.png",
-};
 
 // Takes `head` off the front of `text`, if it is there.
 bool take(std::string_view& text, std::string_view head) {
@@ -52,34 +35,16 @@ bool take_number(std::string_view& text, int most, int& value) {
   return true;
 }
 
-// A plate piece cut by 0 to `most` pixels: head, the amount, tail.
-bool is_cut(std::string_view line, std::string_view head, int most, std::string_view tail) {
-  int amount = 0;
-  return take(line, head) && take_number(line, most, amount) && line == tail;
-}
-
-bool is_plate_cut(std::string_view line) {
-  return is_cut(line, "imagemagick\\convert.exe alphabet/car/background_left.png -crop -", 101,
-                "+0 alphabet/left.png") ||
-         is_cut(line, "imagemagick\\convert.exe alphabet\\car\\background_right.png -crop +", 101,
-                "+0 alphabet/right.png") ||
-         is_cut(line, "imagemagick\\convert.exe alphabet/car/background_middle.png -crop +", 113,
-                "+0 alphabet/mid.png");
-}
-
-// The middle of a long street sign, drawn out to its width and the sign's height.
-bool is_sign_middle(std::string_view line) {
-  int width = 0;
-  int height = 0;
-  return take(line, "imagemagick\\convert.exe alphabet/street/background_middle.png -sample ") &&
-         take_number(line, 100'000'000, width) && take(line, "x") &&
-         take_number(line, 10'000, height) && line == "! alphabet/mid.png";
+// A number of pixels of a cut or of a sign: 0 to `most`, the whole word.
+bool is_number(std::string_view word, int most) {
+  int value = 0;
+  return take_number(word, most, value) && word.empty();
 }
 
 // The typeface whose glyph folder `line` starts with, taken off the front.
 const glyphrig::typeface* take_folder(std::string_view& line) {
-  for (const glyphrig::typeface& face : glyphrig::kTypefaces) {
-    if (take(line, face.folder)) return &face;
+  for (const glyphrig::typeface& typeface : glyphrig::kTypefaces) {
+    if (take(line, typeface.folder)) return &typeface;
   }
   return nullptr;
 }
@@ -104,31 +69,35 @@ bool take_code_point(std::string_view& text) {
   return true;
 }
 
-// The tool, then "alphabet/<font>/<byte>.png " for each byte, all of one font,
-// and "alphabet/<font>/u<code point>.png " for a character beyond code page
-// 850 in a font that has it, then " +append +repage result.png". The
-// capitals-only fonts have their lower case and left brace folded away, and a
-// plate names only the bytes it has widths for.
-bool is_strip(std::string_view line) {
-  if (!take(line, kConvert)) return false;
+// "alphabet/<font>/<byte>.png" for each byte, all of one font, and
+// "alphabet/<font>/u<code point>.png" for a character beyond code page 850 in
+// a font that has it, a space between each two. The capitals-only fonts have
+// their lower case and left brace folded away, and a plate names only the
+// bytes it has widths for.
+bool is_glyph_list(std::string_view line) {
   const glyphrig::typeface* font = nullptr;
-  while (line.starts_with("alphabet/")) {
+  for (bool first = true; first || !line.empty(); first = false) {
+    if (!first && !take(line, " ")) return false;
     const glyphrig::typeface* this_font = take_folder(line);
     if (this_font == nullptr || (font != nullptr && this_font != font)) return false;
     font = this_font;
     if (font->beyond_code_page && take_code_point(line)) {
-      if (!take(line, ".png ")) return false;
+      if (!take(line, ".png")) return false;
       continue;
     }
     int byte = 0;
     if (!take_number(line, 255, byte)) return false;
-    if (font->capitals_only && byte >= 'a' && byte <= '{') return false;
-    if (font->plate_widths && glyphrig::plate_width_table[static_cast<size_t>(byte)] == 0) {
+    // A byte that its font folds to another is never named.
+    if (glyphrig::folded_glyph(*font, static_cast<glyphrig::glyph_code>(byte)) !=
+        static_cast<glyphrig::glyph_code>(byte)) {
       return false;
     }
-    if (!take(line, ".png ")) return false;
+    if (font->is_plate && glyphrig::plate_width_table[static_cast<size_t>(byte)] == 0) {
+      return false;
+    }
+    if (!take(line, ".png")) return false;
   }
-  return line == " +append +repage result.png";
+  return true;
 }
 
 // White space as a formatted read of one word sees it.
@@ -137,32 +106,74 @@ bool is_word_break(char c) {
 }
 
 // The colour is one word, whatever its characters.
-bool is_tint(std::string_view line) {
-  constexpr std::string_view tail = " result.png";
-  if (!take(line,
-            "imagemagick\\convert.exe result.png -channel RGB -colorspace Gray -normalize "
-            "+level-colors black,") ||
-      !line.ends_with(tail)) {
-    return false;
-  }
-  const std::string_view colour = line.substr(0, line.size() - tail.size());
-  return !colour.empty() && std::none_of(colour.begin(), colour.end(), is_word_break);
+bool is_colour(std::string_view word) {
+  return !word.empty() && std::none_of(word.begin(), word.end(), is_word_break);
 }
 
-// The check of a typed colour code, the same word twice.
-bool is_colour_check(std::string_view line) {
-  if (!take(line, "imagemagick\\convert.exe -quiet xc:")) return false;
-  const size_t end = line.find(' ');
-  const std::string_view colour = line.substr(0, end);
-  if (colour.empty() || std::any_of(colour.begin(), colour.end(), is_word_break)) return false;
-  line.remove_prefix(colour.size());
-  return take(line, " +level-colors black,") && take(line, colour) && line == " null:";
+// The sign's middle: its width, and the sign's height.
+bool is_sign_size(std::string_view width, std::string_view height) {
+  return is_number(width, 100'000'000) && is_number(height, 10'000);
+}
+
+// What the words of a row of the table may be, by the row's name.
+bool allowed(std::string_view row, const std::vector<std::string_view>& words) {
+  if (words.empty()) return true;
+  if (row == "strip") return words.size() == 1 && is_glyph_list(words[0]);
+  if (row == "tint" || row == "colour check") return words.size() == 1 && is_colour(words[0]);
+  if (row == "sign middle") return words.size() == 2 && is_sign_size(words[0], words[1]);
+  if (row == "plate left cut" || row == "plate right cut") {
+    return words.size() == 1 && is_number(words[0], 101);
+  }
+  if (row == "plate middle cut") return words.size() == 1 && is_number(words[0], 113);
+  return false;
+}
+
+// The words of the run in `line`, where it has the shape of `pattern`, a
+// row's line with {1}, {2}, ... in it. A word that the pattern names twice is
+// the same both times; the last word runs up to the pattern's tail.
+std::optional<std::vector<std::string_view>> match(std::string_view pattern,
+                                                   std::string_view line) {
+  std::vector<std::string_view> words;
+  while (true) {
+    const size_t mark = pattern.find('{');
+    if (mark == std::string_view::npos) {
+      if (line != pattern) return std::nullopt;
+      return words;
+    }
+    if (!take(line, pattern.substr(0, mark))) return std::nullopt;
+    const size_t close = pattern.find('}', mark);
+    const size_t n = static_cast<size_t>(pattern[mark + 1] - '1');
+    pattern.remove_prefix(close + 1);
+    if (n < words.size()) {
+      if (!take(line, words[n])) return std::nullopt;
+      continue;
+    }
+    const std::string_view literal = pattern.substr(0, pattern.find('{'));
+    const size_t end =
+        pattern.find('{') == std::string_view::npos
+            ? (line.ends_with(literal) ? line.size() - literal.size() : std::string_view::npos)
+            : line.find(literal);
+    if (end == std::string_view::npos) return std::nullopt;
+    words.push_back(line.substr(0, end));
+    line.remove_prefix(end);
+  }
 }
 
 }  // namespace
 
 bool is_program_command(std::string_view line) {
-  return std::find(kFixedCommands.begin(), kFixedCommands.end(), line) != kFixedCommands.end() ||
-         is_strip(line) || is_tint(line) || is_plate_cut(line) || is_sign_middle(line) ||
-         is_colour_check(line);
+  static const auto rows = glyphrig::expected_rows();
+  for (const auto& [name, pattern] : rows) {
+    const auto words = match(pattern, line);
+    if (words && allowed(name, *words)) return true;
+  }
+  return false;
+}
+
+bool is_program_command(const glyphrig::command& step) {
+  for (const glyphrig::argument& word : step.arguments) {
+    const std::string shown = glyphrig::windows_word(word);
+    if (shown.empty() || shown.find(' ') != std::string::npos) return false;
+  }
+  return is_program_command(glyphrig::command_line(step));
 }

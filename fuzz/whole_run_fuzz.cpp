@@ -13,8 +13,9 @@
 
 #include "command_shapes.h"
 #include "dialogue/run_flow.h"
-#include "scratch_tree.h"
-#include "stand_in_pictures.h"
+#include "request/tree_paths.h"
+#include "testing/scratch_tree.h"
+#include "testing/stand_in_pictures.h"
 
 namespace {
 
@@ -57,14 +58,19 @@ checked_run run_checked(std::string_view input) {
   std::istringstream in{std::string(input)};
   std::ostringstream out;
   checked_run run;
-  const glyphrig::command_runner record = [&](const std::string& command,
+  const glyphrig::command_runner record = [&](const glyphrig::command& step,
                                               glyphrig::tool_output output) {
-    if (!is_program_command(command)) fail("a command of no known shape", command);
+    if (!is_program_command(step)) fail("a command of no known shape", command_line(step));
     // The colour check, the one command whose output is hidden, only asks.
-    if (command != "cls" && output == glyphrig::tool_output::shown) run.drew = true;
-    if (command.ends_with(" +append +repage result.png")) run.stripped = true;
+    if (step.tool != glyphrig::program::clear_screen && output == glyphrig::tool_output::shown) {
+      run.drew = true;
+    }
+    if (step.arguments.size() >= 2 && step.arguments.end()[-2].text == "+repage" &&
+        step.arguments.back().text == glyphrig::kResultPicture) {
+      run.stripped = true;
+    }
     // The tools draw the pictures the run checks, of their sizes.
-    draw_as_image_tools(command);
+    draw_as_image_tools(step);
     return glyphrig::command_end::succeeded;
   };
   run.status = glyphrig::run_glyphrig(in, out, record, [](std::chrono::milliseconds) {});

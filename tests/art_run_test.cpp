@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "build_paths.h"
 #include "dialogue/typed_text.h"
 #include "glyphs/glyph_pass.h"
 #include "glyphs/plate_width_table.h"
 #include "imaging/image_commands.h"
-#include "scratch_tree.h"
+#include "testing/build_paths.h"
+#include "testing/scratch_tree.h"
 #include "tree_probe.h"
 
 namespace glyphrig {
@@ -184,7 +184,7 @@ TEST_F(RealRun, StreetSignGrowsWithItsLineAndKeepsItsEnds) {
                        return "";
                      }).glyphs;
     int strip = 0;
-    for (const std::string& glyph : command_words(glyph_pass(request).glyph_list)) {
+    for (const std::string& glyph : glyph_pass(request).glyph_list) {
       strip += size_of(kTree / glyph).width;
     }
     const picture pic = result();

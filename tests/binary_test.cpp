@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "build_paths.h"
-#include "scratch_tree.h"
-#include "screens.h"
+#include "testing/build_paths.h"
+#include "testing/scratch_tree.h"
+#include "testing/screens.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "scratch_tree.h"
+#include "testing/scratch_tree.h"
 #include "tree_probe.h"
 
 namespace glyphrig {

@@ -34,7 +34,7 @@
 #include <thread>
 #include <vector>
 
-#include "scratch_tree.h"
+#include "testing/scratch_tree.h"
 #include "tree_probe.h"
 
 namespace glyphrig {

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "stand_in_pictures.h"
+#include "testing/stand_in_pictures.h"
 
 int main(int argc, char** argv) {
 #ifdef TOOL_NAME

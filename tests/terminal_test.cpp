@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "build_paths.h"
 #include "pty_session.h"
-#include "scratch_tree.h"
-#include "screens.h"
+#include "testing/build_paths.h"
+#include "testing/scratch_tree.h"
+#include "testing/screens.h"
 
 namespace {
 

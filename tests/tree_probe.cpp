@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "build_paths.h"
+#include "testing/build_paths.h"
 
 namespace {
 

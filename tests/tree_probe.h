@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "scratch_tree.h"
+#include "testing/scratch_tree.h"
 
 // Measures pictures with the system's ImageMagick, the same tool the program runs,
 // so the tests see the pictures the way the strip and finishing commands do.

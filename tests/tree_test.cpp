@@ -16,12 +16,12 @@
 #include <utility>
 #include <vector>
 
-#include "build_paths.h"
 #include "glyphs/character_glyphs.h"
 #include "glyphs/code_page_850.h"
 #include "glyphs/plate_width_table.h"
 #include "imaging/image_commands.h"
-#include "scratch_tree.h"
+#include "testing/build_paths.h"
+#include "testing/scratch_tree.h"
 #include "tree_probe.h"
 
 namespace glyphrig {

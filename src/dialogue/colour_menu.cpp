@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "dialogue/answers.h"
@@ -17,13 +18,58 @@ namespace {
 constexpr int32_t kNoTint = 0;
 constexpr int32_t kCustomColour = 8;
 
-// The tint of each menu choice, as the image tool takes it. Choices 0 and 8
-// hold a placeholder: 0 is never coloured and 8 is replaced by the typed code.
-constexpr std::array<std::string_view, 19> kPalette = {
-    "0",       "#b39564", "white",   "#a2d0ff", "#95bfea", "#0099ff", "#ffff6e",
-    "#ffa34f", "0",       "#eccbff", "#ff6312", "#61ff18", "#ffd26d", "#007b46",
-    "#3852ff", "#dd2c2c", "#ffb600", "#4941ff", "#7a8c8f",
+// Each choice of the menu: its number, its name there, and its tint as the
+// image tool takes it. Choice 0 is never tinted, and 8 takes the typed code.
+struct palette_colour {
+  int32_t number;
+  std::string_view name;
+  std::string_view value;
 };
+
+constexpr std::array<palette_colour, 19> kPalette = {{
+    {0, "Normal (Enter)", {}},
+    {1, "Ligh Brown", "#b39564"},
+    {2, "White (Grey)", "white"},
+    {3, "Bright Blue", "#a2d0ff"},
+    {4, "Dark Blue", "#95bfea"},
+    {5, "Veteran (forum)", "#0099ff"},
+    {6, "VIP (forum)", "#ffff6e"},
+    {7, "Administrator (forum)", "#ffa34f"},
+    {8, "CUSTOM", {}},
+    {9, "Elvis Mafia", "#eccbff"},
+    {10, "Krishna", "#ff6312"},
+    {11, "Loonies", "#61ff18"},
+    {12, "Mad Island Mafia", "#ffd26d"},
+    {13, "Prison Mafia", "#007b46"},
+    {14, "Redneck", "#3852ff"},
+    {15, "Russian Mafia", "#dd2c2c"},
+    {16, "Scientists", "#ffb600"},
+    {17, "Yakuza", "#4941ff"},
+    {18, "Zaibatsu", "#7a8c8f"},
+}};
+static_assert([] {
+  for (size_t i = 0; i < kPalette.size(); ++i) {
+    if (kPalette[i].number != static_cast<int32_t>(i)) return false;
+  }
+  return true;
+}());
+
+// The menu shows 0 to 8 in two columns, the forum's colours on the right and
+// the custom code at their foot a line apart; the gangs below, in one.
+constexpr int32_t kNone = -1;
+constexpr std::array<std::array<int32_t, 2>, 5> kColumns = {
+    {{0, 5}, {1, 6}, {2, 7}, {3, kNone}, {4, kCustomColour}}};
+constexpr int32_t kFirstOfOneColumn = 9;
+
+std::string padded(std::string text, size_t width) {
+  text.resize(std::max(text.size(), width), ' ');
+  return text;
+}
+
+// One choice of a column: its number, a dash and its name.
+std::string choice(int32_t number, size_t number_width) {
+  return padded(std::to_string(number), number_width) + "-  " + std::string(kPalette[number].name);
+}
 
 // HTML colour codes are often written without their #: a word of 3, 6 or 8
 // hexadecimal digits alone is taken as one.
@@ -40,22 +86,20 @@ void write_colour_menu(std::ostream& out) {
   out << kRule;
   out << " ------------------------  Please pick a color  -------------------------------\n";
   end_block(out);
-  out << "              0   -  Normal (Enter)      5  -  Veteran (forum)\n";
-  out << "              1   -  Ligh Brown          6  -  VIP (forum)\n";
-  out << "              2   -  White (Grey)        7  -  Administrator (forum)\n";
-  out << "              3   -  Bright Blue\n";
-  out << "              4   -  Dark Blue           8  -  CUSTOM\n";
+  constexpr std::string_view kIndent = "              ";
+  for (const auto& [left, right] : kColumns) {
+    out << kIndent;
+    if (right == kNone) {
+      out << choice(left, 4) << '\n';
+    } else {
+      out << padded(choice(left, 4), 27) << choice(right, 3) << '\n';
+    }
+  }
   end_block(out);
-  out << "              9   -  Elvis Mafia\n";
-  out << "              10  -  Krishna\n";
-  out << "              11  -  Loonies\n";
-  out << "              12  -  Mad Island Mafia\n";
-  out << "              13  -  Prison Mafia\n";
-  out << "              14  -  Redneck\n";
-  out << "              15  -  Russian Mafia\n";
-  out << "              16  -  Scientists\n";
-  out << "              17  -  Yakuza\n";
-  out << "              18  -  Zaibatsu\n";
+  for (int32_t number = kFirstOfOneColumn; number < static_cast<int32_t>(kPalette.size());
+       ++number) {
+    out << kIndent << choice(number, 4) << '\n';
+  }
   end_block(out);
   out << kRule;
   end_block(out);
@@ -66,13 +110,13 @@ void write_colour_menu(std::ostream& out) {
 
 bool choose_colour(std::istream& in, std::ostream& out, const command_runner& run_command,
                    render_request& request) {
-  run_command("cls", tool_output::shown);
+  run_command(kClearScreen, tool_output::shown);
   write_colour_menu(out);
   const auto index = read_number(in, out, 0, static_cast<int32_t>(kPalette.size()) - 1);
   if (!index) return false;
   request.colour_value.reset();
   if (*index == kNoTint) return true;
-  request.colour_value = kPalette[*index];
+  request.colour_value = std::string(kPalette[*index].value);
   if (*index != kCustomColour) return true;
 
   // The code goes to the image tool as typed: the command layer never hands

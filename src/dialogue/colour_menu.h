@@ -3,8 +3,8 @@
 
 #include <iosfwd>
 
-#include "imaging/command_runner.h"
 #include "request/render_request.h"
+#include "system/command.h"
 
 namespace glyphrig {
 

@@ -13,9 +13,9 @@ void write_font_menu(std::ostream& out) {
   out << "                                  GLYPHRIG                           version 2 \n";
   out << kRule;
   end_block(out);
-  for (const typeface& face : kTypefaces) {
-    out << "                 " << static_cast<int32_t>(face.kind) << "  -  " << face.menu_name
-        << '\n';
+  for (const typeface& typeface : kTypefaces) {
+    out << "                 " << static_cast<int32_t>(typeface.kind) << "  -  "
+        << typeface.menu_name << '\n';
     end_block(out);
   }
   out << kRule;

@@ -9,20 +9,21 @@
 
 #include "dialogue/answers.h"
 #include "dialogue/colour_menu.h"
-#include "dialogue/console_text.h"
 #include "dialogue/font_menu.h"
 #include "dialogue/menu_text.h"
 #include "dialogue/plate_questions.h"
+#include "dialogue/typed_text.h"
 #include "glyphs/character_glyphs.h"
 #include "glyphs/code_page_850.h"
 #include "glyphs/glyph_pass.h"
-#include "imaging/folder_lock.h"
 #include "imaging/image_commands.h"
-#include "imaging/interrupts.h"
 #include "imaging/picture_checks.h"
 #include "imaging/whole_png.h"
 #include "imaging/working_tree.h"
 #include "request/render_request.h"
+#include "system/folder_lock.h"
+#include "system/interrupts.h"
+#include "util/unicode.h"
 
 namespace glyphrig {
 namespace {
@@ -65,12 +66,11 @@ class drawing {
 
   // Runs the strip, which writes result.png anew; the run's exit status if it
   // ends here.
-  std::optional<int> strip(const image_step& step, const render_request& request) {
-    const bool started =
-        run_command_(step.command_line, tool_output::shown) != command_end::not_started;
+  std::optional<int> strip(const image_step& step, const glyph_pass_result& pass) {
+    const bool started = run_command_(step.run, tool_output::shown) != command_end::not_started;
     if (const auto status = stopped()) return status;
     if (!started) return no_picture();
-    if (const auto fault = strip_fault(request)) return no_picture(*fault);
+    if (const auto fault = strip_fault(pass)) return no_picture(*fault);
     return std::nullopt;
   }
 
@@ -103,7 +103,7 @@ class drawing {
   // "done" an interrupt stops the run, the last steps and the script too: the
   // exit status if one came.
   std::optional<int> clean_up_after_picture() {
-    run_command_(std::string(kCleanUpScript), tool_output::shown);
+    run_command_(kCleanUp, tool_output::shown);
     if (const auto status = stopped()) return status;
     lock_.release();
     return std::nullopt;
@@ -119,7 +119,7 @@ class drawing {
   }
 
   void clean_up() {
-    run_command_(std::string(kCleanUpScript), tool_output::shown);
+    run_command_(kCleanUp, tool_output::shown);
     lock_.release();
   }
 
@@ -176,19 +176,19 @@ int run_glyphrig(std::istream& in, std::ostream& out, const command_runner& run_
   render_request request;
 
   // 1. The banner and the font menu.
-  run_command("cls", tool_output::shown);
+  run_command(kClearScreen, tool_output::shown);
   const auto font = choose_font(in, out);
   if (!font) return input_ended(out);
   request.font_kind = *font;
-  const typeface& face = typeface_of(request.font_kind);
+  const typeface& typeface = typeface_of(request.font_kind);
 
   // 2. The tint, for the screen fonts.
-  if (face.tinted && !choose_colour(in, out, run_command, request)) {
+  if (typeface.tinted && !choose_colour(in, out, run_command, request)) {
     return input_ended(out);
   }
 
   // 3. The text line; plates ask their own questions.
-  const bool answered = face.backdrop == backdrop::licence_plate
+  const bool answered = typeface.backdrop == backdrop::licence_plate
                             ? ask_plate_questions(in, out, request)
                             : ask_text_line(in, out, request);
   if (!answered) return input_ended(out);
@@ -211,28 +211,28 @@ int run_glyphrig(std::istream& in, std::ostream& out, const command_runner& run_
   // 6. The glyphs of the typed line: a character that the font has no
   //    picture of is drawn as the nearest letters it has, or as ?, and named
   //    as typed. Then the glyphs, joined side by side into result.png.
-  const typed_glyphs text = console_text_glyphs(request.text_line, face);
+  const typed_glyphs text = console_text_glyphs(request.text_line, typeface);
   request.glyphs = text.glyphs;
   const glyph_pass_result pass = glyph_pass(request);
   tell(out, replacement_note(text.replaced));
-  tell_left_out(out, text.glyphs, pass.without_picture);
-  if (pass.with_picture == 0) {
+  tell_left_out(out, text.glyphs, pass.left_out);
+  if (pass.glyph_list.empty()) {
     return run.no_picture(
         "None of these characters has a picture in this font: there is nothing "
         "to draw.");
   }
   // A picture missing from the folder would leave its letter out of a
   // picture that looks whole.
-  if (const auto missing = missing_glyph_picture(face, pass.pictured)) {
+  if (const auto missing = missing_glyph_picture(pass.pictures)) {
     return run.no_picture(*missing);
   }
-  if (const auto end = run.strip(strip_step(pass.glyph_list), request)) return *end;
+  if (const auto end = run.strip(strip_step(pass.glyph_list), pass)) return *end;
 
   // 7. The tint, or the street sign, which grows with a long line.
   if (const auto step = tint_step(request)) {
     if (const auto end = run.finish(*step)) return *end;
   }
-  if (face.backdrop == backdrop::street_sign) {
+  if (typeface.backdrop == backdrop::street_sign) {
     const auto art = street_sign_art();
     if (!art) return run.no_picture(damaged_tree_part(kStreetBackground, "a background picture"));
     const auto strip = whole_png_size(kResultPicture);
@@ -244,7 +244,7 @@ int run_glyphrig(std::istream& in, std::ostream& out, const command_runner& run_
 
   // 8. The plate background. A line too wide for the plate is refused: the
   //    picture asked for cannot be made.
-  if (face.backdrop == backdrop::licence_plate) {
+  if (typeface.backdrop == backdrop::licence_plate) {
     const plate_plan plan = plate_steps(request.auto_adjust, pass.text_width);
     for (const image_step& step : plan.steps) {
       if (const auto end = run.finish(step)) return *end;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <iosfwd>
 
-#include "imaging/command_runner.h"
+#include "system/command.h"
 
 namespace glyphrig {
 

@@ -10,24 +10,26 @@
 #include <string>
 #include <vector>
 
-#include "scratch_tree.h"
-#include "screens.h"
-#include "stand_in_pictures.h"
+#include "testing/command_table.h"
+#include "testing/scratch_tree.h"
+#include "testing/screens.h"
+#include "testing/stand_in_pictures.h"
 
 namespace glyphrig {
 namespace {
 
 using namespace expected;
 
-const std::string kConvert = "imagemagick\\convert.exe ";
-const std::string kCleanUp = "alphabet\\remove_temp.bat";
-const std::string kTint =
-    kConvert + "result.png -channel RGB -colorspace Gray -normalize +level-colors black,";
+const std::string kCls = expected_line("clear screen");
+const std::string kCleanUp = expected_line("clean up");
+const std::string kOnSign = expected_line("on the street sign");
+const std::string kOnFixedPlate = expected_line("on the fixed plate");
+const std::string kOnJoined = expected_line("on the joined background");
+
+std::string tint(const std::string& colour) { return expected_line("tint", {colour}); }
 
 // The check of a typed colour code; the stand-in knows every code but these.
-std::string check(const std::string& colour) {
-  return kConvert + "-quiet xc:" + colour + " +level-colors black," + colour + " null:";
-}
+std::string check(const std::string& colour) { return expected_line("colour check", {colour}); }
 const std::string kUnknownColours[] = {"reed", "#ff00001"};
 
 // One in-process run with every command and pause recorded.
@@ -43,14 +45,15 @@ run_record run(const std::string& input) {
   run_record record;
   std::istringstream in(input);
   std::ostringstream out;
-  const command_runner runner = [&](const std::string& command, tool_output) {
+  const command_runner runner = [&](const command& step, tool_output) {
+    const std::string command = command_line(step);
     record.commands.push_back(command);
     record.command_offsets.push_back(out.str().size());
     for (const std::string& colour : kUnknownColours) {
       if (command == check(colour)) return command_end::failed;
     }
     // The tools draw their pictures, of the sizes the run checks.
-    draw_as_image_tools(command);
+    draw_as_image_tools(step);
     return command_end::succeeded;
   };
   const pause_function pause = [&](std::chrono::milliseconds ms) {
@@ -61,14 +64,14 @@ run_record run(const std::string& input) {
   return record;
 }
 
-std::string glyphs(const std::string& folder, const std::vector<int>& bytes) {
+// The strip of the glyph pictures of `bytes` in a font's folder.
+std::string strip(const std::string& folder, const std::vector<int>& bytes) {
   std::string list;
-  for (int b : bytes) list += "alphabet/" + folder + "/" + std::to_string(b) + ".png ";
-  return list;
-}
-
-std::string strip(const std::string& glyph_list) {
-  return kConvert + glyph_list + " +append +repage result.png";
+  for (int b : bytes) {
+    if (!list.empty()) list += ' ';
+    list += "alphabet/" + folder + "/" + std::to_string(b) + ".png";
+  }
+  return expected_line("strip", {list});
 }
 
 class RunFlow : public ::testing::Test {
@@ -88,23 +91,16 @@ struct dialogue_case {
 };
 
 TEST_F(RunFlow, WholeDialoguesWriteTheirScreensAndRunTheirCommands) {
-  const std::string fixed_plate =
-      "imagemagick\\composite.exe -gravity center result.png alphabet/car/background_car.png "
-      "result.png";
-  const std::string sign =
-      "imagemagick\\composite.exe -gravity center result.png "
-      "alphabet/street/background_street.png result.png";
   const std::string after_text = kWorking;
   const dialogue_case cases[] = {
       {"large, Krishna",
        "1\n10\nGo now\n",
        kColourScreen + kTextPrompt + kWorking + kDone,
-       {"cls", "cls", strip(glyphs("large", {71, 79, 32, 78, 79, 87})),
-        kTint + "#ff6312 result.png", kCleanUp}},
+       {kCls, kCls, strip("large", {71, 79, 32, 78, 79, 87}), tint("#ff6312"), kCleanUp}},
       {"chat untinted keeps lower case and the left brace",
        "0\n0\nHi{\n",
        kColourScreen + kTextPrompt + kWorking + kDone,
-       {"cls", "cls", strip(glyphs("normal", {72, 105, 123})), kCleanUp}},
+       {kCls, kCls, strip("normal", {72, 105, 123}), kCleanUp}},
       {"letters that no font has: the nearest letters, named before the strip",
        "0\n0\n\xC7\x8D\xC3\xB3"
        "d\xC7\x8E\n",
@@ -113,113 +109,99 @@ TEST_F(RunFlow, WholeDialoguesWriteTheirScreensAndRunTheirCommands) {
            "A \xC7\x8E\xE2\x86\x92"
            "a\n" +
            kDone,
-       {"cls", "cls", strip(glyphs("normal", {65, 162, 100, 97})), kCleanUp}},
+       {kCls, kCls, strip("normal", {65, 162, 100, 97}), kCleanUp}},
       {"menu, custom code with more words on its line",
        "2\n8\n#00ff00 and more\nok\n",
        kColourScreen + kCodePrompt + kTextPrompt + kWorking + kDone,
-       {"cls", "cls", check("#00ff00"), strip(glyphs("menu", {79, 75})),
-        kTint + "#00ff00 result.png", kCleanUp}},
+       {kCls, kCls, check("#00ff00"), strip("menu", {79, 75}), tint("#00ff00"), kCleanUp}},
       {"a code that the tool does not know is asked again; bare hex gets its #",
        "1\n8\nreed and more\n\nff0000 more\nA\n",
        kColourScreen + kCodePrompt + kCodeRetry + kTextPrompt + kWorking + kDone,
-       {"cls", "cls", check("reed"), check("#ff0000"), strip(glyphs("large", {65})),
-        kTint + "#ff0000 result.png", kCleanUp}},
+       {kCls, kCls, check("reed"), check("#ff0000"), strip("large", {65}), tint("#ff0000"),
+        kCleanUp}},
       {"input ends at the colour code asked again",
        "0\n8\n#ff00001\n",
        kColourScreen + kCodePrompt + kCodeRetry + "\n",
-       {"cls", "cls", check("#ff00001")},
+       {kCls, kCls, check("#ff00001")},
        1},
       {"custom code typed on the colour line is discarded",
        "1\n8 #ff0000\nred\nA\n",
        kColourScreen + kCodePrompt + kTextPrompt + kWorking + kDone,
-       {"cls", "cls", check("red"), strip(glyphs("large", {65})), kTint + "red result.png",
-        kCleanUp}},
+       {kCls, kCls, check("red"), strip("large", {65}), tint("red"), kCleanUp}},
       {"font and colour on one line",
        "1 2\nx\n",
        kColourScreen + kTextPrompt + kWorking + kDone,
-       {"cls", "cls", strip(glyphs("large", {88})), kTint + "white result.png", kCleanUp}},
+       {kCls, kCls, strip("large", {88}), tint("white"), kCleanUp}},
       {"retries at both menus, blank line at the colour prompt, an empty text line",
        "7\n-1\nabc\n99999999999\n7 2\n2\n\n19\n18\n\n",
        kRetry + kRetry + kRetry + kRetry + kRetry + kColourScreen + kRetry + kTextPrompt +
            kWorking + "The text line was empty: there is nothing to draw.\n",
-       {"cls", "cls", kCleanUp},
+       {kCls, kCls, kCleanUp},
        1},
       {"street sign after a word on the font line",
        "3 hello\nMain st{\n",
        kTextPrompt + kWorking + kDone,
-       {"cls", strip(glyphs("street", {77, 65, 73, 78, 32, 83, 84, 91})), sign, kCleanUp}},
+       {kCls, strip("street", {77, 65, 73, 78, 32, 83, 84, 91}), kOnSign, kCleanUp}},
       // 18 pictures of 3 pixels fit the sign with its 3 pixels beside them, 19 do not.
       {"a street sign as long as it can be",
        "3\n" + std::string(18, 'A') + "\n",
        kTextPrompt + kWorking + kDone,
-       {"cls", strip(glyphs("street", std::vector<int>(18, 65))), sign, kCleanUp}},
+       {kCls, strip("street", std::vector<int>(18, 65)), kOnSign, kCleanUp}},
       {"a street sign that grows with its line",
        "3\n" + std::string(19, 'A') + "\n",
        kTextPrompt + kWorking + kDone,
-       {"cls", strip(glyphs("street", std::vector<int>(19, 65))),
-        kConvert + "alphabet/street/background_middle.png -sample 53x10! alphabet/mid.png",
-        kConvert + "alphabet/street/background_left.png alphabet/mid.png "
-                   "alphabet/street/background_right.png +append +repage alphabet/background.png",
-        "imagemagick\\composite.exe -gravity center result.png alphabet/background.png result.png",
-        kCleanUp}},
+       {kCls, strip("street", std::vector<int>(19, 65)), expected_line("sign middle", {"53", "10"}),
+        expected_line("sign joined"), kOnJoined, kCleanUp}},
       {"plate on the fixed background after ignored answers",
        "4\nabc\nY\nyes\n y\n\nn\n",
        kPlatePrompts + kFitPrompt + kWorking + kDone,
-       {"cls", strip(glyphs("car", {65, 66, 67})), fixed_plate, kCleanUp}},
+       {kCls, strip("car", {65, 66, 67}), kOnFixedPlate, kCleanUp}},
       {"fitted plate",
        "4\nAB 12\ny\n",
        kPlatePrompts + kFitPrompt + kWorking + kDone,
-       {"cls", strip(glyphs("car", {65, 66, 32, 49, 50})),
-        kConvert + "alphabet/car/background_left.png -crop -101+0 alphabet/left.png",
-        kConvert + "alphabet\\car\\background_right.png -crop +45+0 alphabet/right.png",
-        kConvert + "alphabet/left.png alphabet/right.png +append +repage alphabet/background.png",
-        "imagemagick\\composite.exe -gravity center result.png alphabet/background.png result.png",
+       {kCls, strip("car", {65, 66, 32, 49, 50}), expected_line("plate left cut", {"101"}),
+        expected_line("plate right cut", {"45"}), expected_line("plate two pieces"), kOnJoined,
         kCleanUp}},
       {"plate too wide to fit",
        "4\n" + std::string(15, 'w') + "i\ny\n",
        kPlatePrompts + kFitPrompt + kWorking + kRefusal,
-       {"cls",
-        strip(glyphs("car", {87, 87, 87, 87, 87, 87, 87, 87, 87, 87, 87, 87, 87, 87, 87, 73})),
-        kConvert + "alphabet/car/background_right.png alphabet/right.png",
-        kConvert + "alphabet/car/background_left.png alphabet/left.png", kCleanUp},
+       {kCls, strip("car", {87, 87, 87, 87, 87, 87, 87, 87, 87, 87, 87, 87, 87, 87, 87, 73}),
+        expected_line("plate right whole"), expected_line("plate left whole"), kCleanUp},
        1},
       {"the fixed plate refuses a line wider than its lettering",
        "4\n" + std::string(14, 'W') + "\nn\n",
        kPlatePrompts + kFitPrompt + kWorking + kRefusal,
-       {"cls", strip(glyphs("car", std::vector<int>(14, 87))), kCleanUp},
+       {kCls, strip("car", std::vector<int>(14, 87)), kCleanUp},
        1},
       {"a plate names what it has no letter like at once",
        "4\n\xE6\xBC\xA2\xE5\xAD\x97\nn\n",  // 漢字
        kPlatePrompts + kFitPrompt + kWorking +
            "Left out, as this font has no letter like them: \xE6\xBC\xA2 \xE5\xAD\x97\n"
            "None of these characters has a picture in this font: there is nothing to draw.\n",
-       {"cls", kCleanUp},
+       {kCls, kCleanUp},
        1},
       {"a plate draws ü as Ü, names what it has no picture for and draws the rest",
        "4\n\xC3\xBC{b\xC3\xBC\x81\nn\n",
        kPlatePrompts + kFitPrompt + kWorking +
            "Left out, as this font has no picture for them: {\n" + kDone,
-       {"cls", strip(glyphs("car", {154, 66, 154, 154})), fixed_plate, kCleanUp}},
+       {kCls, strip("car", {154, 66, 154, 154}), kOnFixedPlate, kCleanUp}},
       {"a fitted plate of characters without pictures draws nothing and says why",
        "4\n@{\ny\n",
        kPlatePrompts + kFitPrompt + kWorking +
            "Left out, as this font has no picture for them: @ {\n"
            "None of these characters has a picture in this font: there is nothing to draw.\n",
-       {"cls", kCleanUp},
+       {kCls, kCleanUp},
        1},
       {"a plate typed in UTF-8: the width of byte 142 is 12",
        "4\n\xC3\x84\ny\n",
        kPlatePrompts + kFitPrompt + kWorking + kDone,
-       {"cls", strip(glyphs("car", {142})),
-        kConvert + "alphabet/car/background_left.png -crop -101+0 alphabet/left.png",
-        kConvert + "alphabet\\car\\background_right.png -crop +89+0 alphabet/right.png",
-        kConvert + "alphabet/left.png alphabet/right.png +append +repage alphabet/background.png",
-        "imagemagick\\composite.exe -gravity center result.png alphabet/background.png result.png",
+       {kCls, strip("car", {142}), expected_line("plate left cut", {"101"}),
+        expected_line("plate right cut", {"89"}), expected_line("plate two pieces"), kOnJoined,
         kCleanUp}},
       {"a line end missing at the end of input",
        "1\n0\nHello",
        kColourScreen + kTextPrompt + kWorking + kDone,
-       {"cls", "cls", strip(glyphs("large", {72, 69, 76, 76, 79})), kCleanUp}},
+       {kCls, kCls, strip("large", {72, 69, 76, 76, 79}), kCleanUp}},
   };
   for (const auto& c : cases) {
     const run_record record = run(c.input);
@@ -245,15 +227,13 @@ TEST_F(RunFlow, ClearsTheScreenBeforeEachMenu) {
 
 TEST_F(RunFlow, TakesTheTextAfterMoreThanAThousandLeftoverCharacters) {
   const run_record record = run("3" + std::string(1000, ' ') + "AB\n");
-  EXPECT_EQ(record.commands.at(1), strip(glyphs("street", {65, 66})));
+  EXPECT_EQ(record.commands.at(1), strip("street", {65, 66}));
 }
 
 TEST_F(RunFlow, AHundredThousandByteLineNamesAPictureForEachByte) {
   const run_record record = run("0\n0\n" + std::string(100'000, 'x') + "\n");
   ASSERT_EQ(record.commands.size(), 4u);
-  const std::string one = "alphabet/normal/120.png ";
-  EXPECT_EQ(record.commands[2].size(), kConvert.size() + 100'000 * one.size() + 27);
-  EXPECT_EQ(record.commands[2].substr(kConvert.size(), 2 * one.size()), one + one);
+  EXPECT_EQ(record.commands[2], strip("normal", std::vector<int>(100'000, 120)));
 }
 
 TEST_F(RunFlow, EndOfInputAtAnyPromptEndsTheRunWithoutRunningAnything) {
@@ -274,7 +254,7 @@ TEST_F(RunFlow, EndOfInputAtAnyPromptEndsTheRunWithoutRunningAnything) {
     const run_record record = run(input);
     EXPECT_EQ(record.status, 1) << input;
     EXPECT_EQ(record.output, screen + "\n") << input;
-    for (const std::string& command : record.commands) EXPECT_EQ(command, "cls") << input;
+    for (const std::string& command : record.commands) EXPECT_EQ(command, kCls) << input;
     EXPECT_TRUE(record.pauses.empty()) << input;
     EXPECT_TRUE(std::filesystem::exists("result.png")) << input;
   }
@@ -307,7 +287,7 @@ TEST_F(RunFlow, AMissingPartOfTheTreeIsNamedAndNothingIsDrawn) {
     EXPECT_EQ(record.status, 1) << c.removed;
     EXPECT_EQ(record.output, kFontScreen + c.screens + kWorking + c.message + hint) << c.removed;
     EXPECT_EQ(record.commands.back(), kCleanUp) << c.removed;
-    EXPECT_EQ(record.commands.end()[-2], "cls") << c.removed;
+    EXPECT_EQ(record.commands.end()[-2], kCls) << c.removed;
     EXPECT_EQ(record.pauses, std::vector<int>{3000}) << c.removed;
     EXPECT_FALSE(std::filesystem::exists("result.png")) << c.removed;
   }
@@ -355,12 +335,13 @@ TEST_F(RunFlow, AStepThatMakesNoPictureOrCannotStartEndsTheRunWithoutDone) {
     std::vector<int> pauses;
     const int status = run_glyphrig(
         in, out,
-        [&](const std::string& command, tool_output) {
+        [&](const command& step, tool_output) {
+          const std::string command = command_line(step);
           commands.push_back(command);
           if (names(command, c.cannot_start)) return command_end::not_started;
-          if (!names(command, c.undrawn)) draw_as_image_tools(command);
+          if (!names(command, c.undrawn)) draw_as_image_tools(step);
           if (names(command, c.cut_short)) {
-            const std::string picture = command.substr(command.rfind(' ') + 1);
+            const std::string picture = step.arguments.back().text;
             std::filesystem::resize_file(picture, std::filesystem::file_size(picture) / 2);
           }
           return command_end::succeeded;
@@ -403,9 +384,10 @@ TEST_F(RunFlow, AnInterruptWhileDrawingLeavesNothingDrawnAndAfterDoneOnlyCutsThe
     std::ostringstream out;
     const int status = run_glyphrig(
         in, out,
-        [&](const std::string& command, tool_output) {
+        [&](const command& step, tool_output) {
+          const std::string command = command_line(step);
           commands.push_back(command);
-          draw_as_image_tools(command);
+          draw_as_image_tools(step);
           // Only the first time: the clean-up runs again after the interrupt.
           if (command.find(c.during) != std::string::npos &&
               std::count(commands.begin(), commands.end(), command) == 1) {

@@ -58,17 +58,17 @@ std::optional<unsigned char> plate_look_alike(char32_t character) {
   return std::nullopt;
 }
 
-character_drawing drawing_of(const typeface& face, char32_t character) {
+character_drawing drawing_of(const typeface& typeface, char32_t character) {
   if (const auto byte = code_page_850_byte(character)) {
     return {.glyphs = glyph_line(1, static_cast<unsigned char>(*byte)), .replaced = false};
   }
-  if (face.beyond_code_page) {
+  if (typeface.beyond_code_page) {
     const auto& own = characters_beyond_code_page();
     if (std::binary_search(own.begin(), own.end(), character)) {
       return {.glyphs = glyph_line(1, character), .replaced = false};
     }
   }
-  if (face.plate_widths) {
+  if (typeface.is_plate) {
     if (const auto latin = plate_look_alike(character)) {
       return {.glyphs = glyph_line(1, *latin), .replaced = false};
     }

@@ -31,7 +31,7 @@ struct character_drawing {
   glyph_line glyphs;
   bool replaced = false;
 };
-character_drawing drawing_of(const typeface& face, char32_t character);
+character_drawing drawing_of(const typeface& typeface, char32_t character);
 
 // Appends the picture of a glyph in a font's folder: "<folder><byte>.png"
 // for a byte of code page 850, "<folder>u<code point>.png" for a character

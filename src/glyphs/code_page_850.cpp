@@ -5,6 +5,7 @@
 
 #include "glyphs/capitals.h"
 #include "glyphs/code_page_850_tables.h"
+#include "util/unicode.h"
 
 namespace glyphrig {
 namespace {
@@ -66,26 +67,6 @@ std::optional<unsigned char> code_page_850_capital(unsigned char byte) {
   const auto capital_byte = code_page_850_byte(capital);
   if (!capital_byte) return std::nullopt;
   return static_cast<unsigned char>(*capital_byte);
-}
-
-void append_utf8(std::string& text, char32_t character) {
-  const auto put = [&text](uint32_t byte) { text += static_cast<char>(byte); };
-  const uint32_t c = character;
-  if (c < 0x80) {
-    put(c);
-  } else if (c < 0x800) {
-    put(0xC0 | c >> 6);
-    put(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    put(0xE0 | c >> 12);
-    put(0x80 | (c >> 6 & 0x3F));
-    put(0x80 | (c & 0x3F));
-  } else {
-    put(0xF0 | c >> 18);
-    put(0x80 | (c >> 12 & 0x3F));
-    put(0x80 | (c >> 6 & 0x3F));
-    put(0x80 | (c & 0x3F));
-  }
 }
 
 std::string code_page_850_to_utf8(std::string_view bytes) {

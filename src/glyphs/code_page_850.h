@@ -29,9 +29,6 @@ std::optional<unsigned char> code_page_850_capital(unsigned char byte);
 // Code page 850 bytes as UTF-8, for the screen.
 std::string code_page_850_to_utf8(std::string_view bytes);
 
-// One character as UTF-8.
-void append_utf8(std::string& text, char32_t character);
-
 }  // namespace glyphrig
 
 #endif  // GLYPHRIG_GLYPHS_CODE_PAGE_850_H_

@@ -27,39 +27,40 @@ render_request request_for(font_kind kind, std::string_view bytes) {
 struct pass_case {
   font_kind kind;
   std::string text;
-  std::string folded;
-  std::string glyph_list;
+  std::string glyph_list;  // each picture followed by a space
 };
+
+std::string joined(const std::vector<std::string>& pictures) {
+  std::string text;
+  for (const std::string& picture : pictures) text += picture + ' ';
+  return text;
+}
 
 TEST(GlyphPass, FoldsLowerCaseOutsideTheChatFontAndNamesEachByteByItsUnsignedValue) {
   const pass_case cases[] = {
-      {font_kind::large, "Hi", "HI", "alphabet/large/72.png alphabet/large/73.png "},
-      {font_kind::normal, "Hi", "Hi", "alphabet/normal/72.png alphabet/normal/105.png "},
-      {font_kind::menu, "", "", ""},
-      {font_kind::street, " ", " ", "alphabet/street/32.png "},
+      {font_kind::large, "Hi", "alphabet/large/72.png alphabet/large/73.png "},
+      {font_kind::normal, "Hi", "alphabet/normal/72.png alphabet/normal/105.png "},
+      {font_kind::menu, "", ""},
+      {font_kind::street, " ", "alphabet/street/32.png "},
       // The fold runs from a to the left brace; the bar and tilde stay. A
       // plate draws only what it has widths for.
-      {font_kind::car, "az{|~`@", "AZ[|~`@",
-       "alphabet/car/65.png alphabet/car/90.png alphabet/car/96.png "},
+      {font_kind::car, "az{|~`@", "alphabet/car/65.png alphabet/car/90.png alphabet/car/96.png "},
       // Ú is 233, and a plate takes é as É (144): "ÚLTIMO café".
-      {font_kind::car, "\xe9LTIMO caf\x82", "\xe9LTIMO CAF\x90",
+      {font_kind::car, "\xe9LTIMO caf\x82",
        "alphabet/car/233.png alphabet/car/76.png alphabet/car/84.png alphabet/car/73.png "
        "alphabet/car/77.png alphabet/car/79.png alphabet/car/32.png alphabet/car/67.png "
        "alphabet/car/65.png alphabet/car/70.png alphabet/car/144.png "},
       // ... but only where it has a picture of the capital: ø's Ø has none.
-      {font_kind::car, "\x9b", "\x9b", ""},
-      {font_kind::normal, "{z", "{z", "alphabet/normal/123.png alphabet/normal/122.png "},
+      {font_kind::car, "\x9b", ""},
+      {font_kind::normal, "{z", "alphabet/normal/123.png alphabet/normal/122.png "},
       // Bytes above 127 are never folded and never negative.
-      {font_kind::large, "\x8e\xe9\xff", "\x8e\xe9\xff",
+      {font_kind::large, "\x8e\xe9\xff",
        "alphabet/large/142.png alphabet/large/233.png alphabet/large/255.png "},
-      {font_kind::normal, std::string("\0\t", 2), std::string("\0\t", 2),
-       "alphabet/normal/0.png alphabet/normal/9.png "},
+      {font_kind::normal, std::string("\0\t", 2), "alphabet/normal/0.png alphabet/normal/9.png "},
   };
   for (const auto& c : cases) {
-    render_request request = request_for(c.kind, c.text);
-    const glyph_pass_result pass = glyph_pass(request);
-    EXPECT_EQ(request.glyphs, glyphs_of(c.folded)) << c.text;
-    EXPECT_EQ(pass.glyph_list, c.glyph_list) << c.text;
+    const glyph_pass_result pass = glyph_pass(request_for(c.kind, c.text));
+    EXPECT_EQ(joined(pass.glyph_list), c.glyph_list) << c.text;
   }
 }
 
@@ -136,7 +137,7 @@ TEST(GlyphPass, DrawsEachScriptWithItsOwnLetters) {
       request.glyphs += drawing.glyphs;
       replaced = replaced || drawing.replaced;
     }
-    std::string pictures = glyph_pass(request).glyph_list;
+    std::string pictures = joined(glyph_pass(request).glyph_list);
     for (const std::string_view part : {typeface_of(c.kind).folder, std::string_view(".png")}) {
       for (size_t at; (at = pictures.find(part)) != std::string::npos;)
         pictures.erase(at, part.size());

@@ -12,6 +12,10 @@ namespace glyphrig {
 // nothing (and has no plate picture).
 extern const std::array<int32_t, 256> plate_width_table;
 
+// Byte 218, a box corner in code page 850, has Ú's width and picture on a
+// plate, as its neighbours there are accented capitals.
+inline constexpr unsigned char kPlateBoxCorner = 218;
+
 }  // namespace glyphrig
 
 #endif  // GLYPHRIG_GLYPHS_PLATE_WIDTH_TABLE_H_

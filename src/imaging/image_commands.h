@@ -9,19 +9,15 @@
 
 #include "imaging/whole_png.h"
 #include "request/render_request.h"
+#include "system/command.h"
 
 namespace glyphrig {
-
-// The words of a command line: separated by spaces, any number of them. No
-// word holds a space, the typed colour code included, as it is read as one
-// word.
-std::vector<std::string> command_words(std::string_view line);
 
 // One image command of a run, and what it must leave: the run runs it, checks
 // its picture, and knows what to remove when the run is stopped.
 struct image_step {
-  std::string command_line;  // exactly as handed to the command layer
-  std::string output;        // the picture it writes: result.png or a plate piece
+  command run;
+  std::string output;  // the picture it writes: result.png or a plate piece
   // For a picture rewritten in place, the picture whose size it must keep,
   // measured just before the step: the tinted picture itself, or the
   // background it is laid on. None for a picture written anew, which is
@@ -32,7 +28,7 @@ struct image_step {
 };
 
 // The step that joins the glyph pictures side by side into result.png.
-image_step strip_step(const std::string& glyph_list);
+image_step strip_step(const std::vector<std::string>& glyph_list);
 
 // The step that tints result.png, for the screen fonts with a colour.
 std::optional<image_step> tint_step(const render_request& request);
@@ -55,7 +51,7 @@ std::vector<image_step> sign_steps(png_size strip, const sign_art& art);
 // names and syntaxes differ between ImageMagick's versions: it fails unless
 // the tool can draw a pixel of that colour and take it as the tint. It writes
 // no picture.
-std::string colour_check_command(std::string_view code);
+command colour_check_command(std::string_view code);
 
 // What putting a plate strip on its background takes.
 struct plate_plan {

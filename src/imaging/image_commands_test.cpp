@@ -2,33 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/command_table.h"
+
 namespace glyphrig {
 namespace {
 
-const std::string kConvert = "imagemagick\\convert.exe ";
-const std::string kLeftWhole = kConvert + "alphabet/car/background_left.png alphabet/left.png";
-const std::string kRightWhole = kConvert + "alphabet/car/background_right.png alphabet/right.png";
-const std::string kTwoPieces =
-    kConvert + "alphabet/left.png alphabet/right.png +append +repage alphabet/background.png";
-const std::string kThreePieces =
-    kConvert +
-    "alphabet/left.png alphabet/mid.png alphabet/right.png +append +repage alphabet/background.png";
-const std::string kOnBackground =
-    "imagemagick\\composite.exe -gravity center result.png alphabet/background.png result.png";
-const std::string kOnFixedPlate =
-    "imagemagick\\composite.exe -gravity center result.png alphabet/car/background_car.png "
-    "result.png";
+const std::string kLeftWhole = expected_line("plate left whole");
+const std::string kRightWhole = expected_line("plate right whole");
+const std::string kTwoPieces = expected_line("plate two pieces");
+const std::string kThreePieces = expected_line("plate three pieces");
+const std::string kOnBackground = expected_line("on the joined background");
+const std::string kOnFixedPlate = expected_line("on the fixed plate");
 
-std::string left_cut(const char* amount) {
-  return kConvert + "alphabet/car/background_left.png -crop -" + amount + "+0 alphabet/left.png";
-}
-std::string right_cut(const char* amount) {
-  return kConvert + "alphabet\\car\\background_right.png -crop +" + amount +
-         "+0 alphabet/right.png";
-}
-std::string middle_cut(const char* amount) {
-  return kConvert + "alphabet/car/background_middle.png -crop +" + amount + "+0 alphabet/mid.png";
-}
+std::string left_cut(const char* amount) { return expected_line("plate left cut", {amount}); }
+std::string right_cut(const char* amount) { return expected_line("plate right cut", {amount}); }
+std::string middle_cut(const char* amount) { return expected_line("plate middle cut", {amount}); }
 
 struct plate_case {
   bool auto_adjust;
@@ -55,7 +43,7 @@ TEST(PlateCommands, CutsThePiecesToTheTextAndRefusesWhatNoPlateHolds) {
   for (const auto& c : cases) {
     const plate_plan plan = plate_steps(c.auto_adjust, c.width);
     std::vector<std::string> commands;
-    for (const image_step& step : plan.steps) commands.push_back(step.command_line);
+    for (const image_step& step : plan.steps) commands.push_back(command_line(step.run));
     EXPECT_EQ(commands, c.commands) << "width " << c.width;
     EXPECT_EQ(plan.refused, c.refused) << "width " << c.width;
   }
@@ -68,13 +56,12 @@ struct tint_case {
 };
 
 TEST(TintCommand, TintsScreenFontsWithAColour) {
-  const std::string tint =
-      kConvert + "result.png -channel RGB -colorspace Gray -normalize +level-colors black,";
+  const auto tint = [](const char* colour) { return expected_line("tint", {colour}); };
   const tint_case cases[] = {
-      {font_kind::large, "white", tint + "white result.png"},
-      {font_kind::normal, "#ff6312", tint + "#ff6312 result.png"},
-      {font_kind::menu, "#123456", tint + "#123456 result.png"},
-      {font_kind::menu, "0", tint + "0 result.png"},  // a typed 0 is a code like any other
+      {font_kind::large, "white", tint("white")},
+      {font_kind::normal, "#ff6312", tint("#ff6312")},
+      {font_kind::menu, "#123456", tint("#123456")},
+      {font_kind::menu, "0", tint("0")},  // a typed 0 is a code like any other
       {font_kind::normal, std::nullopt, std::nullopt},
       {font_kind::large, std::nullopt, std::nullopt},
       {font_kind::street, std::nullopt, std::nullopt},
@@ -85,34 +72,27 @@ TEST(TintCommand, TintsScreenFontsWithAColour) {
     request.font_kind = c.kind;
     request.colour_value = c.colour_value;
     const auto step = tint_step(request);
-    EXPECT_EQ(step ? std::optional(step->command_line) : std::nullopt, c.command)
+    EXPECT_EQ(step ? std::optional(command_line(step->run)) : std::nullopt, c.command)
         << static_cast<int>(c.kind) << "/" << c.colour_value.value_or("no tint");
   }
 }
 
 TEST(SignCommands, LayAShortLineOnTheSignAndGrowTheSignForALongOne) {
-  const std::string on_sign =
-      "imagemagick\\composite.exe -gravity center result.png "
-      "alphabet/street/background_street.png result.png";
-  const std::string joined = kConvert +
-                             "alphabet/street/background_left.png alphabet/mid.png "
-                             "alphabet/street/background_right.png +append +repage "
-                             "alphabet/background.png";
-  const auto middle = [](const char* size) {
-    return kConvert + "alphabet/street/background_middle.png -sample " + size + " alphabet/mid.png";
-  };
+  const std::string on_sign = expected_line("on the street sign");
+  const std::string joined = expected_line("sign joined");
+  const auto middle = [](const char* width) { return expected_line("sign middle", {width, "65"}); };
   // The sign's pictures as drawn: 26 pixels more than the line's height.
   const sign_art art{.sign = {464, 65}, .left = {16, 65}, .right = {16, 65}};
   const std::pair<uint32_t, std::vector<std::string>> cases[] = {
       {0, {on_sign}},
       {438, {on_sign}},
-      {439, {middle("433x65!"), joined, kOnBackground}},
-      {5000, {middle("4994x65!"), joined, kOnBackground}},
+      {439, {middle("433"), joined, kOnBackground}},
+      {5000, {middle("4994"), joined, kOnBackground}},
   };
   for (const auto& [width, expected] : cases) {
     std::vector<std::string> commands;
     for (const image_step& step : sign_steps({width, 39}, art))
-      commands.push_back(step.command_line);
+      commands.push_back(command_line(step.run));
     EXPECT_EQ(commands, expected) << "width " << width;
   }
 }

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "imaging/command_runner.h"
+#include "glyphs/glyph_pass.h"
 #include "imaging/image_commands.h"
-#include "request/render_request.h"
+#include "system/command.h"
 
 // Every image command must leave its output, the last word of its line, as a
 // whole PNG (whole_png.h) that this command wrote. A picture that the command
@@ -21,10 +21,10 @@
 namespace glyphrig {
 
 // After the strip command, which writes result.png anew: it must be as wide
-// as the line's glyph pictures together, each measured from its header once
-// per byte value (a byte without a picture adds nothing), so that a damaged
+// as the line's glyph pictures together, each measured from its header once,
+// so that a damaged
 // glyph picture, which ImageMagick leaves out, is caught and named.
-std::optional<std::string> strip_fault(const render_request& request);
+std::optional<std::string> strip_fault(const glyph_pass_result& pass);
 
 // Runs one finishing step (the tint, the street sign, a plate piece, the
 // plate) and checks its picture. A picture rewritten in place keeps its size

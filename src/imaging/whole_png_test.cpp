@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "scratch_tree.h"
-#include "stand_in_pictures.h"
+#include "testing/scratch_tree.h"
+#include "testing/stand_in_pictures.h"
 
 namespace glyphrig {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "glyphs/character_glyphs.h"
-#include "imaging/interrupts.h"
 #include "imaging/whole_png.h"
+#include "system/interrupts.h"
 
 namespace glyphrig {
 namespace {
@@ -94,13 +94,9 @@ std::optional<sign_art> street_sign_art() {
   return sign_art{.sign = *sign, .left = *left, .right = *right};
 }
 
-std::optional<std::string> missing_glyph_picture(const typeface& face,
-                                                 const std::vector<glyph_code>& glyphs) {
+std::optional<std::string> missing_glyph_picture(const std::vector<std::string>& pictures) {
   std::error_code error;
-  std::string picture;
-  for (const glyph_code glyph : glyphs) {
-    picture.clear();
-    append_glyph_picture(picture, face.folder, glyph);
+  for (const std::string& picture : pictures) {
     if (!std::filesystem::is_regular_file(picture, error)) {
       return "Missing " + picture + " (a glyph picture): unpack Glyphrig anew from its archive.";
     }

@@ -28,9 +28,9 @@ struct typeface {
   bool capitals_only;          // the line is folded to upper case for it
   bool tinted;                 // it takes one of the colours, or a typed code
   glyphrig::backdrop backdrop;
-  // It draws only the characters that have a width in the plate width
-  // table, and the plate is cut to the line's width by that table.
-  bool plate_widths;
+  // The licence plate: it draws only the characters that have a width in
+  // the plate width table, and the plate is cut to the line's width by it.
+  bool is_plate;
   // It has pictures of the letters and signs beyond code page 850 (Polish,
   // Vietnamese, Cyrillic, Greek...), named by their code points.
   bool beyond_code_page;
@@ -43,7 +43,7 @@ inline constexpr std::array<typeface, 5> kTypefaces = {{
      .capitals_only = false,
      .tinted = true,
      .backdrop = backdrop::none,
-     .plate_widths = false,
+     .is_plate = false,
      .beyond_code_page = true},
     {.kind = font_kind::large,
      .menu_name = "Large   font (i.e. WASTED)",
@@ -51,7 +51,7 @@ inline constexpr std::array<typeface, 5> kTypefaces = {{
      .capitals_only = true,
      .tinted = true,
      .backdrop = backdrop::none,
-     .plate_widths = false,
+     .is_plate = false,
      .beyond_code_page = true},
     {.kind = font_kind::menu,
      .menu_name = "Menu    font",
@@ -59,7 +59,7 @@ inline constexpr std::array<typeface, 5> kTypefaces = {{
      .capitals_only = true,
      .tinted = true,
      .backdrop = backdrop::none,
-     .plate_widths = false,
+     .is_plate = false,
      .beyond_code_page = true},
     {.kind = font_kind::street,
      .menu_name = "Street  signs",
@@ -67,7 +67,7 @@ inline constexpr std::array<typeface, 5> kTypefaces = {{
      .capitals_only = true,
      .tinted = false,
      .backdrop = backdrop::street_sign,
-     .plate_widths = false,
+     .is_plate = false,
      .beyond_code_page = true},
     {.kind = font_kind::car,
      .menu_name = "Car     license plate",
@@ -75,7 +75,7 @@ inline constexpr std::array<typeface, 5> kTypefaces = {{
      .capitals_only = true,
      .tinted = false,
      .backdrop = backdrop::licence_plate,
-     .plate_widths = true,
+     .is_plate = true,
      .beyond_code_page = false},
 }};
 

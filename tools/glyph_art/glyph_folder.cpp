@@ -7,7 +7,7 @@
 
 #include "cp850.h"
 #include "glyph_ink.h"
-#include "glyphs/capitals.h"
+#include "glyphs/case_folding.h"
 #include "glyphs/character_glyphs.h"
 #include "glyphs/plate_width_table.h"
 #include "letters.h"
@@ -27,13 +27,9 @@ struct entry {
 };
 
 char32_t character_of(const folder_look& look, glyphrig::glyph_code glyph) {
-  // CP850 puts a box corner at 218, but its plate width and neighbours are accented
-  // capitals; U acute is the letter a plate can carry there.
-  if (look.plate() && glyph == 218) return U'\u00DA';
+  if (look.plate() && glyph == glyphrig::kPlateBoxCorner) return U'\u00DA';
   const char32_t ch = glyph <= 0xFF ? cp850_to_unicode(static_cast<unsigned char>(glyph)) : glyph;
-  // The program folds only a to z; the accented lower-case letters keep their own pictures,
-  // so in a capitals-only font those pictures are capitals too.
-  return look.face.capitals_only ? glyphrig::drawn_capital(ch) : ch;
+  return glyphrig::shown_character(look.face, ch);
 }
 
 std::vector<glyphrig::glyph_code> bytes_of(const folder_look& look) {

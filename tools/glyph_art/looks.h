@@ -24,7 +24,7 @@ struct folder_look {
 
   // The folder's name within alphabet/: "large" for "alphabet/large/".
   std::string folder() const;
-  bool plate() const { return face.plate_widths; }
+  bool plate() const { return face.is_plate; }
 };
 
 // In the order of the program's table of typefaces.

@@ -1,5 +1,5 @@
-#ifndef GLYPHRIG_TESTS_SCRATCH_TREE_H_
-#define GLYPHRIG_TESTS_SCRATCH_TREE_H_
+#ifndef GLYPHRIG_TESTING_SCRATCH_TREE_H_
+#define GLYPHRIG_TESTING_SCRATCH_TREE_H_
 
 #include <filesystem>
 #include <string>
@@ -54,4 +54,4 @@ std::string recording_tool(std::string_view name, std::string_view before = {});
 // A bare tree whose image tools and clean-up script are recording tools.
 void lay_out_recording_tree(const scratch_dir& dir);
 
-#endif  // GLYPHRIG_TESTS_SCRATCH_TREE_H_
+#endif  // GLYPHRIG_TESTING_SCRATCH_TREE_H_

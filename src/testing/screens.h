@@ -1,5 +1,5 @@
-#ifndef GLYPHRIG_TESTS_SCREENS_H_
-#define GLYPHRIG_TESTS_SCREENS_H_
+#ifndef GLYPHRIG_TESTING_SCREENS_H_
+#define GLYPHRIG_TESTING_SCREENS_H_
 
 #include <string>
 
@@ -54,4 +54,4 @@ inline const std::string kRefusal =
 
 }  // namespace expected
 
-#endif  // GLYPHRIG_TESTS_SCREENS_H_
+#endif  // GLYPHRIG_TESTING_SCREENS_H_

@@ -1,4 +1,4 @@
-#include "build_paths.h"
+#include "testing/build_paths.h"
 
 namespace glyphrig::build_paths {
 

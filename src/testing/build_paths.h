@@ -1,5 +1,5 @@
-#ifndef GLYPHRIG_TESTS_BUILD_PATHS_H_
-#define GLYPHRIG_TESTS_BUILD_PATHS_H_
+#ifndef GLYPHRIG_TESTING_BUILD_PATHS_H_
+#define GLYPHRIG_TESTING_BUILD_PATHS_H_
 
 // Where this build put what the tests start and read. Only build_paths.cpp
 // knows them, so that every other file compiles the same in a clone in any
@@ -13,4 +13,4 @@ const char* source();         // the repository
 
 }  // namespace glyphrig::build_paths
 
-#endif  // GLYPHRIG_TESTS_BUILD_PATHS_H_
+#endif  // GLYPHRIG_TESTING_BUILD_PATHS_H_

@@ -1,5 +1,5 @@
-#ifndef GLYPHRIG_IMAGING_INTERRUPTS_H_
-#define GLYPHRIG_IMAGING_INTERRUPTS_H_
+#ifndef GLYPHRIG_SYSTEM_INTERRUPTS_H_
+#define GLYPHRIG_SYSTEM_INTERRUPTS_H_
 
 #include <chrono>
 #include <cstdint>
@@ -63,4 +63,4 @@ void pause_console(std::chrono::milliseconds duration);
 
 }  // namespace glyphrig
 
-#endif  // GLYPHRIG_IMAGING_INTERRUPTS_H_
+#endif  // GLYPHRIG_SYSTEM_INTERRUPTS_H_

@@ -1,4 +1,4 @@
-#include "scratch_tree.h"
+#include "testing/scratch_tree.h"
 
 #include <stdlib.h>
 
@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "build_paths.h"
 #include "glyphs/character_glyphs.h"
 #include "glyphs/plate_width_table.h"
 #include "request/font_kind.h"
-#include "stand_in_pictures.h"
+#include "testing/build_paths.h"
+#include "testing/stand_in_pictures.h"
 
 namespace fs = std::filesystem;
 
@@ -59,21 +59,21 @@ void lay_out_bare_tree(const fs::path& root) {
   // table, that wide.
   const std::string glyphs[] = {blank_png(1, kHeight), blank_png(2, kHeight),
                                 blank_png(3, kHeight)};
-  for (const glyphrig::typeface& face : glyphrig::kTypefaces) {
-    fs::create_directories(root / face.folder);
+  for (const glyphrig::typeface& typeface : glyphrig::kTypefaces) {
+    fs::create_directories(root / typeface.folder);
     const auto write = [&](glyphrig::glyph_code glyph, const std::string& png) {
       std::string name;
-      glyphrig::append_glyph_picture(name, face.folder, glyph);
+      glyphrig::append_glyph_picture(name, typeface.folder, glyph);
       std::ofstream(root / name, std::ios::binary) << png;
     };
     for (glyphrig::glyph_code byte = 0; byte < 256; ++byte) {
-      if (!face.plate_widths) {
+      if (!typeface.is_plate) {
         write(byte, glyphs[byte % 3]);
       } else if (const int32_t width = glyphrig::plate_width_table[byte]) {
         write(byte, blank_png(width, kHeight));
       }
     }
-    if (!face.beyond_code_page) continue;
+    if (!typeface.beyond_code_page) continue;
     for (const char32_t character : glyphrig::characters_beyond_code_page()) {
       write(character, glyphs[character % 3]);
     }

@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <string>
 
-#include "imaging/folder_lock.h"
-#include "imaging/working_tree.h"
+#include "request/tree_paths.h"
+#include "system/folder_lock.h"
 
 namespace glyphrig {
 

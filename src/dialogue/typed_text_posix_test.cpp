@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dialogue/console_text.h"
+#include "dialogue/typed_text.h"
 
 namespace glyphrig {
 namespace {

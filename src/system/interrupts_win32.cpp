@@ -8,7 +8,7 @@
 
 #include <mutex>
 
-#include "imaging/interrupts.h"
+#include "system/interrupts.h"
 
 namespace glyphrig {
 namespace {

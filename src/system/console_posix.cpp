@@ -1,10 +1,10 @@
-#include "dialogue/console_text.h"
 #include "glyphs/code_page_850.h"
+#include "system/console.h"
 
 namespace glyphrig {
 
-typed_glyphs console_text_glyphs(std::string_view typed, const typeface& face) {
-  return to_glyphs(typed, face, code_page_850_to_utf8);
+std::string system_code_page_to_utf8(std::string_view bytes) {
+  return code_page_850_to_utf8(bytes);
 }
 
 struct utf8_console::streams {};

@@ -1,15 +1,18 @@
-#ifndef GLYPHRIG_TESTS_STAND_IN_PICTURES_H_
-#define GLYPHRIG_TESTS_STAND_IN_PICTURES_H_
+#ifndef GLYPHRIG_TESTING_STAND_IN_PICTURES_H_
+#define GLYPHRIG_TESTING_STAND_IN_PICTURES_H_
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "system/command.h"
+
 // Real PNG files for the tests' working trees, and a stand-in for ImageMagick
 // that makes pictures of the sizes the real tools would make: enough for a run
 // that checks each picture's header and end, with no pixels drawn. Shared by
 // the in-process runs and the stand-in tool programs (stand_in_tool.cpp), on
-// Linux and under Wine, so it uses nothing of the program.
+// Linux and under Wine, so it uses nothing of the program but the shape of a
+// command.
 
 // A whole PNG of that size, every pixel black: 8-bit grey, stored without
 // compression.
@@ -23,8 +26,8 @@ std::string blank_png(int width, int height);
 // as ImageMagick leaves them out; with none, nothing is written.
 void draw_as(std::string_view tool, std::vector<std::string> arguments);
 
-// The same for one of the program's command lines, Windows paths and all, in
-// the working directory; other commands draw nothing.
-void draw_as_image_tools(const std::string& command_line);
+// The same for one of the program's commands, in the working directory;
+// other commands draw nothing.
+void draw_as_image_tools(const glyphrig::command& step);
 
-#endif  // GLYPHRIG_TESTS_STAND_IN_PICTURES_H_
+#endif  // GLYPHRIG_TESTING_STAND_IN_PICTURES_H_

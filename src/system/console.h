@@ -1,20 +1,18 @@
-#ifndef GLYPHRIG_DIALOGUE_CONSOLE_TEXT_H_
-#define GLYPHRIG_DIALOGUE_CONSOLE_TEXT_H_
+#ifndef GLYPHRIG_SYSTEM_CONSOLE_H_
+#define GLYPHRIG_SYSTEM_CONSOLE_H_
 
 #include <memory>
+#include <string>
 #include <string_view>
-
-#include "dialogue/typed_text.h"
 
 namespace glyphrig {
 
-// A typed line as the glyphs that draw it in a typeface (see to_glyphs).
-// Bytes that are no UTF-8 are read in this system's own
-// code page: code page 850 on Linux, so that a line that already is code
-// page 850 names its own pictures; on Windows the console's input code page,
-// or the OEM code page when there is no console, which is 850 on a Western
-// European system.
-typed_glyphs console_text_glyphs(std::string_view typed, const typeface& face);
+// Bytes that are no UTF-8, as the UTF-8 of the characters they stand for in
+// this system's own code page: code page 850 on Linux, so that a line that
+// already is code page 850 names its own pictures; on Windows the console's
+// input code page, or the OEM code page when there is no console, which is
+// 850 on a Western European system.
+std::string system_code_page_to_utf8(std::string_view bytes);
 
 // While it lives, standard input and output carry UTF-8 whatever the
 // console's code page. On Windows a console is read and written through its
@@ -35,4 +33,4 @@ class utf8_console {
 
 }  // namespace glyphrig
 
-#endif  // GLYPHRIG_DIALOGUE_CONSOLE_TEXT_H_
+#endif  // GLYPHRIG_SYSTEM_CONSOLE_H_

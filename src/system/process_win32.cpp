@@ -1,5 +1,5 @@
-// Windows starts the image tools itself, as the Linux layer does: the command
-// line goes to CreateProcess as it is written, quoted only for the tool's own
+// Windows starts the image tools itself, as the Linux layer does: each word
+// goes to CreateProcess as it is written, quoted only for the tool's own
 // argument splitter. No command interpreter ever reads the typed colour code,
 // and cmd.exe's limit of 8,191 characters does not apply. The clean-up script
 // holds nothing typed, and goes through cmd.exe, as its contents are the
@@ -15,10 +15,10 @@
 #include <ostream>
 #include <vector>
 
-#include "imaging/argument_quote.h"
-#include "imaging/interrupts.h"
-#include "imaging/system_command.h"
-#include "imaging/working_tree.h"
+#include "request/tree_paths.h"
+#include "system/argument_quote.h"
+#include "system/interrupts.h"
+#include "system/process.h"
 
 namespace glyphrig {
 namespace {
@@ -36,22 +36,22 @@ command_end cannot_run(std::ostream& errors, const std::string& program, const s
   return command_end::not_started;
 }
 
-// What to start for a tool's command line: the program file and the whole
-// line, whose first word names it.
+// What to start for a tool: the program file and the whole command line,
+// whose first word names it.
 struct launch {
   std::string file;
   std::string command_line;
 };
 
 // The tool in the working tree, or ImageMagick 7's magick.exe beside it:
-// itself for convert, "magick composite" for composite.
-std::optional<launch> find_tool(const std::string& program, const std::string& arguments) {
-  if (is_file(program)) return launch{program, program + arguments};
-  const size_t name_at = program.rfind('\\') + 1;
-  const std::string tool = program.substr(name_at);
-  const std::string magick = program.substr(0, name_at) + "magick.exe";
-  if ((tool == "convert.exe" || tool == "composite.exe") && is_file(magick)) {
-    return launch{magick, magick + (tool == "convert.exe" ? "" : " composite") + arguments};
+// itself for convert, "magick composite" for composite. `words` are the
+// quoted arguments, each after a space.
+std::optional<launch> find_tool(program tool, const std::string& words) {
+  const std::string path = windows_program(tool);
+  if (is_file(path)) return launch{path, path + words};
+  const std::string magick = windows_word(argument(std::string(kMagickTool), true)) + ".exe";
+  if (is_file(magick)) {
+    return launch{magick, magick + (tool == program::convert ? "" : " composite") + words};
   }
   return std::nullopt;
 }
@@ -141,23 +141,23 @@ command_end start_and_wait(const char* file, std::string line, const std::string
   return status == 0 ? command_end::succeeded : command_end::failed;
 }
 
-command_end run_tool(const std::string& command_line, tool_output output, std::ostream& errors) {
-  const std::string program = command_line.substr(0, command_line.find(' '));
-  const auto found = find_tool(program, command_line.substr(program.size()));
+command_end run_tool(const command& step, tool_output output, std::ostream& errors) {
+  std::string words;
+  for (const argument& word : step.arguments) words += ' ' + quote_argument(windows_word(word));
+  const auto found = find_tool(step.tool, words);
   if (!found) {
-    return cannot_run(errors, program,
+    return cannot_run(errors, windows_program(step.tool),
                       "not found; put ImageMagick's convert.exe and composite.exe, or its "
                       "magick.exe, into the imagemagick folder (see imagemagick\\README.txt)");
   }
-  std::string line = quote_for_argument_splitter(found->command_line);
-  if (line.size() > kLongestCommandLine) {
+  if (found->command_line.size() > kLongestCommandLine) {
     // Only a long text line makes a long command line.
     errors << "glyphrig: the text is too long to hand to the image tool: its command line of "
-           << line.size() << " bytes is more than this system accepts\n"
+           << found->command_line.size() << " bytes is more than this system accepts\n"
            << std::flush;
     return command_end::not_started;
   }
-  return start_and_wait(found->file.c_str(), std::move(line), found->file, output, errors);
+  return start_and_wait(found->file.c_str(), found->command_line, found->file, output, errors);
 }
 
 // The clean-up script, through the command interpreter that the C runtime's
@@ -194,18 +194,23 @@ void clear_screen() {
 
 }  // namespace
 
-command_end run_system_command(const std::string& command_line, tool_output output,
-                               std::ostream& console, std::ostream& errors) {
+command_end run_system_command(const command& step, tool_output output, std::ostream& console,
+                               std::ostream& errors) {
   // The started program writes to the same console; what this program wrote
   // before, still in a buffer of the stream or the C runtime, goes first.
   console.flush();
   std::fflush(nullptr);
-  if (command_line == "cls") {
-    clear_screen();
-    return command_end::succeeded;
+  switch (step.tool) {
+    case program::clear_screen:
+      clear_screen();
+      return command_end::succeeded;
+    case program::clean_up_script:
+      return run_clean_up(windows_program(step.tool), errors);
+    case program::convert:
+    case program::composite:
+      break;
   }
-  if (command_line == kCleanUpScript) return run_clean_up(command_line, errors);
-  return run_tool(command_line, output, errors);
+  return run_tool(step, output, errors);
 }
 
 }  // namespace glyphrig

@@ -1,5 +1,5 @@
-#ifndef GLYPHRIG_IMAGING_FOLDER_LOCK_H_
-#define GLYPHRIG_IMAGING_FOLDER_LOCK_H_
+#ifndef GLYPHRIG_SYSTEM_FOLDER_LOCK_H_
+#define GLYPHRIG_SYSTEM_FOLDER_LOCK_H_
 
 #include <cstdint>
 
@@ -27,4 +27,4 @@ class folder_lock {
 
 }  // namespace glyphrig
 
-#endif  // GLYPHRIG_IMAGING_FOLDER_LOCK_H_
+#endif  // GLYPHRIG_SYSTEM_FOLDER_LOCK_H_

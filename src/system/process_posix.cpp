@@ -1,7 +1,7 @@
-// POSIX systems have no "cls", no backslash paths, no .exe tools and no .bat
-// scripts, so the command lines are translated here. No shell is started:
-// the words go to the program as they are, and nothing typed by the user is
-// ever interpreted.
+// POSIX systems have no "cls" and no .bat scripts: the console is cleared
+// directly, and the clean-up script runs as the .sh beside it. No shell reads
+// the words: they go to the program as they are, and nothing typed by the
+// user is ever interpreted.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -10,7 +10,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -21,25 +20,14 @@
 #include <variant>
 #include <vector>
 
-#include "imaging/image_commands.h"
-#include "imaging/interrupts.h"
-#include "imaging/system_command.h"
+#include "request/tree_paths.h"
+#include "system/interrupts.h"
+#include "system/process.h"
 
 extern char** environ;
 
 namespace glyphrig {
 namespace {
-
-// The command line's words, in which every backslash is a path separator.
-std::vector<std::string> split_words(std::string_view line) {
-  std::vector<std::string> words = command_words(line);
-  for (std::string& word : words) std::replace(word.begin(), word.end(), '\\', '/');
-  return words;
-}
-
-bool ends_with(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
 
 bool is_executable_file(const std::string& path) {
   struct stat info {};
@@ -72,57 +60,48 @@ struct not_found {
 };
 
 std::vector<std::string> with_arguments(std::vector<std::string> head,
-                                        const std::vector<std::string>& words) {
-  head.insert(head.end(), words.begin() + 1, words.end());
+                                        const std::vector<argument>& words) {
+  for (const argument& word : words) head.push_back(word.text);
   return head;
 }
 
-// A .bat script runs as the .sh script beside it. A tool runs from its path
-// in the working tree, with or without its .exe, or as ImageMagick 7's magick
-// beside it; failing that, the system's tool of the same name, or the
-// system's magick. Where ImageMagick 7's magick is there, convert and
-// composite beside it are its legacy names, and convert warns on every call
-// that it is deprecated: magick goes first.
-std::variant<launch, not_found> resolve(const std::vector<std::string>& words) {
-  const std::string& program = words.front();
-  if (ends_with(program, ".bat")) {
-    const std::string script = program.substr(0, program.size() - 4) + ".sh";
+// The clean-up script runs as the .sh script beside the .bat. A tool runs
+// from its path in the working tree, with or without its .exe, or as
+// ImageMagick 7's magick beside it; failing that, the system's tool of the
+// same name, or the system's magick. Where ImageMagick 7's magick is there,
+// convert and composite beside it are its legacy names, and convert warns on
+// every call that it is deprecated: magick goes first.
+std::variant<launch, not_found> resolve(const command& step) {
+  if (step.tool == program::clean_up_script) {
+    const std::string script = std::string(kCleanUpScript) + ".sh";
     struct stat info {};
     if (stat(script.c_str(), &info) != 0) {
       return not_found{script, "start glyphrig in its working tree, where alphabet/ holds it"};
     }
-    return launch{"/bin/sh", with_arguments({"sh", script}, words)};
+    return launch{"/bin/sh", with_arguments({"sh", script}, step.arguments)};
   }
 
-  const bool is_exe = ends_with(program, ".exe");
-  const std::string stem = is_exe ? program.substr(0, program.size() - 4) : program;
+  const bool is_convert = step.tool == program::convert;
+  const std::string stem(is_convert ? kConvertTool : kCompositeTool);
   const std::string tool = stem.substr(stem.rfind('/') + 1);
-  const bool image_tool = tool == "convert" || tool == "composite";
   // magick is convert when its first word is no tool's name.
   const auto as_magick = [&](const std::string& magick) {
-    return launch{magick,
-                  with_arguments(tool == "convert" ? std::vector<std::string>{"magick"}
-                                                   : std::vector<std::string>{"magick", tool},
-                                 words)};
+    return launch{magick, with_arguments(is_convert ? std::vector<std::string>{"magick"}
+                                                    : std::vector<std::string>{"magick", tool},
+                                         step.arguments)};
   };
 
-  if (program.find('/') != std::string::npos) {
-    const std::string folder = stem.substr(0, stem.size() - tool.size());
-    for (const std::string& magick : {folder + "magick.exe", folder + "magick"}) {
-      if (image_tool && is_executable_file(magick)) return as_magick(magick);
-    }
-    for (const std::string& local : {program, stem}) {
-      if (is_executable_file(local)) return launch{local, with_arguments({local}, words)};
-    }
+  const std::string magick(kMagickTool);
+  for (const std::string& local : {magick + ".exe", magick}) {
+    if (is_executable_file(local)) return as_magick(local);
   }
-
-  if (image_tool) {
-    if (auto magick = find_on_path("magick")) return as_magick(*magick);
+  for (const std::string& local : {stem + ".exe", stem}) {
+    if (is_executable_file(local)) return launch{local, with_arguments({local}, step.arguments)};
   }
-  if (auto found = find_on_path(tool)) return launch{*found, with_arguments({tool}, words)};
-  if (image_tool)
-    return not_found{stem, "install ImageMagick (Debian: apt-get install imagemagick)"};
-  return not_found{stem, "it is neither in the working tree nor on PATH"};
+  if (auto found = find_on_path("magick")) return as_magick(*found);
+  if (auto found = find_on_path(tool))
+    return launch{*found, with_arguments({tool}, step.arguments)};
+  return not_found{stem, "install ImageMagick (Debian: apt-get install imagemagick)"};
 }
 
 struct ending {
@@ -172,18 +151,16 @@ ending start_and_wait(const launch& what, tool_output output) {
 
 }  // namespace
 
-command_end run_system_command(const std::string& command_line, tool_output output,
-                               std::ostream& console, std::ostream& errors) {
-  if (command_line == "cls") {
+command_end run_system_command(const command& step, tool_output output, std::ostream& console,
+                               std::ostream& errors) {
+  if (step.tool == program::clear_screen) {
     // Home, clear the screen, clear the scroll-back; a file or pipe gets nothing.
     if (isatty(STDOUT_FILENO)) console << "\x1b[H\x1b[2J\x1b[3J" << std::flush;
     return command_end::succeeded;
   }
-  const std::vector<std::string> words = split_words(command_line);
-  if (words.empty()) return command_end::succeeded;
 
   console.flush();
-  const auto resolved = resolve(words);
+  const auto resolved = resolve(step);
   if (const auto* missing = std::get_if<not_found>(&resolved)) {
     errors << "glyphrig: cannot run \"" << missing->name << "\": not found; " << missing->hint
            << '\n'
@@ -195,7 +172,7 @@ command_end run_system_command(const std::string& command_line, tool_output outp
   if (error == E2BIG) {
     // Only a long text line makes a long command line.
     errors << "glyphrig: the text is too long to hand to the image tool: its command line of "
-           << command_line.size() << " bytes is more than this system accepts\n"
+           << command_line(step).size() << " bytes is more than this system accepts\n"
            << std::flush;
   } else if (error != 0) {
     errors << "glyphrig: cannot run \"" << what.argv.front() << "\": " << std::strerror(error)

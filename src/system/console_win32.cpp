@@ -10,7 +10,9 @@
 #include <streambuf>
 #include <string>
 
-#include "dialogue/console_text.h"
+#include "glyphs/code_page_850.h"
+#include "system/console.h"
+#include "util/unicode.h"
 
 namespace glyphrig {
 namespace {
@@ -81,7 +83,9 @@ class console_output : public std::streambuf {
 
   int sync() override {
     const std::u16string units =
-        utf8_to_utf16(std::string_view(pbase(), static_cast<size_t>(pptr() - pbase())), pending_);
+        // Bytes that are no UTF-8 are taken as code page 850, like a typed line's.
+        utf8_to_utf16(std::string_view(pbase(), static_cast<size_t>(pptr() - pbase())), pending_,
+                      code_page_850_character);
     setp(buffer_, buffer_ + sizeof buffer_);
     std::wstring wide(units.begin(), units.end());
     DWORD written = 0;
@@ -99,21 +103,20 @@ class console_output : public std::streambuf {
 
 }  // namespace
 
-typed_glyphs console_text_glyphs(std::string_view typed, const typeface& face) {
+std::string system_code_page_to_utf8(std::string_view bytes) {
   // A pipe or a file from this system is most likely in its console's code
   // page; the console's own input never gets here, as it arrives as UTF-8.
   UINT code_page = GetConsoleCP();
   if (code_page == 0) code_page = GetOEMCP();
-  return to_glyphs(typed, face, [code_page](std::string_view bytes) {
-    const int size = static_cast<int>(bytes.size());
-    const int length = MultiByteToWideChar(code_page, 0, bytes.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(code_page, 0, bytes.data(), size, wide.data(), length);
-    char16_t pending = 0;
-    std::string utf8 = utf16_to_utf8(std::u16string(wide.begin(), wide.end()), pending);
-    if (pending != 0) utf8 += "\xEF\xBF\xBD";  // U+FFFD for a surrogate left unpaired
-    return utf8;
-  });
+  const int size = static_cast<int>(bytes.size());
+  const int length = MultiByteToWideChar(code_page, 0, bytes.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<size_t>(length), L'\0');
+  MultiByteToWideChar(code_page, 0, bytes.data(), size, wide.data(), length);
+  char16_t pending = 0;
+  std::string utf8 = utf16_to_utf8(std::u16string(wide.begin(), wide.end()), pending);
+  // A surrogate left unpaired.
+  if (pending != 0) append_utf8(utf8, kReplacementCharacter);
+  return utf8;
 }
 
 struct utf8_console::streams {

@@ -1,4 +1,4 @@
-#include "imaging/argument_quote.h"
+#include "system/argument_quote.h"
 
 #include <gtest/gtest.h>
 
@@ -72,10 +72,11 @@ TEST(ArgumentQuote, HostileColourCodesReachTheToolVerbatim) {
       "red",
   };
   for (const std::string& code : codes) {
-    const std::string line = "imagemagick\\convert.exe result.png black," + code + " result.png";
     const std::vector<std::string> expected = {"imagemagick\\convert.exe", "result.png",
                                                "black," + code, "result.png"};
-    EXPECT_EQ(runtime_arguments(quote_for_argument_splitter(line)), expected) << code;
+    std::string line;
+    for (const std::string& word : expected) line += quote_argument(word) + " ";
+    EXPECT_EQ(runtime_arguments(line), expected) << code;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "stand_in_pictures.h"
+#include "testing/stand_in_pictures.h"
 
 #include <algorithm>
 #include <array>
@@ -136,20 +136,9 @@ void draw_as(std::string_view tool, std::vector<std::string> arguments) {
   std::ofstream(output, std::ios::binary) << blank_png(made->width, made->height);
 }
 
-void draw_as_image_tools(const std::string& command_line) {
+void draw_as_image_tools(const glyphrig::command& step) {
+  if (step.tool != glyphrig::program::convert && step.tool != glyphrig::program::composite) return;
   std::vector<std::string> words;
-  std::string word;
-  for (const char c : command_line + ' ') {
-    if (c != ' ') {
-      word += c == '\\' ? '/' : c;
-    } else if (!word.empty()) {
-      words.push_back(std::move(word));
-      word.clear();
-    }
-  }
-  if (words.empty()) return;
-  std::string tool = words.front().substr(words.front().rfind('/') + 1);
-  if (tool.ends_with(".exe")) tool.resize(tool.size() - 4);
-  if (tool != "convert" && tool != "composite") return;
-  draw_as(tool, std::vector<std::string>(words.begin() + 1, words.end()));
+  for (const glyphrig::argument& word : step.arguments) words.push_back(word.text);
+  draw_as(step.tool == glyphrig::program::convert ? "convert" : "composite", std::move(words));
 }

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <iterator>
 
-#include "imaging/interrupts.h"
+#include "system/interrupts.h"
 
 namespace glyphrig {
 namespace {

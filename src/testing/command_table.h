@@ -1,0 +1,21 @@
+#ifndef GLYPHRIG_TESTING_COMMAND_TABLE_H_
+#define GLYPHRIG_TESTING_COMMAND_TABLE_H_
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace glyphrig {
+
+// The command line of a row of tests/command_lines.txt, the one table of the
+// image steps' command lines as Windows shows them, with {1}, {2}, ... filled
+// in from `words`. A row that is not there throws, failing the test that asks.
+std::string expected_line(std::string_view name, const std::vector<std::string>& words = {});
+
+// Every row of the table: its name and its line, {1}, {2}, ... and all.
+std::vector<std::pair<std::string, std::string>> expected_rows();
+
+}  // namespace glyphrig
+
+#endif  // GLYPHRIG_TESTING_COMMAND_TABLE_H_
