@@ -8,6 +8,7 @@
 #include "glyphs/character_glyphs.h"
 #include "glyphs/glyph_pass.h"
 #include "imaging/image_commands.h"
+#include "request/tree_paths.h"
 #include "testing/command_table.h"
 
 namespace glyphrig {
@@ -64,7 +65,8 @@ TEST(IsProgramCommand, KnowsEachShapeAndNothingNearIt) {
       {tint(""), false},
       {tint("red green"), false},
       {tint("red\tgreen"), false},
-      {tint("red").substr(0, tint("red").size() - sizeof(" result.png") + 1), false},
+      {tint("red").substr(0, tint("red").size() - sizeof(" " + std::string(kResultPicture)) + 1),
+       false},
       // The street sign and the plates.
       {row("on the street sign"), true},
       {row("on the fixed plate"), true},

@@ -11,6 +11,7 @@
 #include "glyphs/glyph_pass.h"
 #include "glyphs/plate_width_table.h"
 #include "imaging/image_commands.h"
+#include "request/tree_paths.h"
 #include "testing/build_paths.h"
 #include "testing/scratch_tree.h"
 #include "tree_probe.h"
@@ -24,7 +25,7 @@ class RealRun : public ::testing::Test {
  protected:
   RealRun() {
     std::filesystem::copy(kTree, dir_.path(), std::filesystem::copy_options::recursive);
-    std::filesystem::remove(dir_.path() / "result.png");
+    std::filesystem::remove(dir_.path() / std::string(kResultPicture));
   }
 
   // Answers the dialogue with input; returns what the program wrote, its
@@ -40,8 +41,8 @@ class RealRun : public ::testing::Test {
     return said;
   }
 
-  picture_size result_size() const { return size_of(dir_.path() / "result.png"); }
-  picture result() const { return load_picture(dir_.path() / "result.png"); }
+  picture_size result_size() const { return size_of(dir_.path() / std::string(kResultPicture)); }
+  picture result() const { return load_picture(dir_.path() / std::string(kResultPicture)); }
   picture_size tree_size(const std::string& relative) const {
     return size_of(kTree / "alphabet" / relative);
   }
@@ -102,7 +103,7 @@ TEST_F(RealRun, EveryPictureIsItsOwnPage) {
                               "4\nGR 26\nn\n", "4\nGR 26\ny\n", "4\nGLYPHRIG 2026 ABC\ny\n"}) {
     run(answers);
     const std::string identify = "identify -format ";
-    const std::string file = " '" + (dir_.path() / "result.png").string() + "'";
+    const std::string file = " '" + (dir_.path() / std::string(kResultPicture)).string() + "'";
     EXPECT_EQ(capture(identify + "%g" + file), capture(identify + "%wx%h+0+0" + file)) << answers;
   }
 }
@@ -120,7 +121,7 @@ TEST_F(RealRun, AFixedPlateRefusesALineWiderThanItsLettering) {
       said.ends_with("\nWorking...\n\nYour text is too long for a license plate. Please "
                      "retry with shorter text!\n"))
       << said;
-  EXPECT_FALSE(dir_.exists("result.png"));
+  EXPECT_FALSE(dir_.exists(std::string(kResultPicture)));
 }
 
 // Answered with a typed code: what ImageMagick says of a code it does not know is
@@ -168,7 +169,7 @@ TEST_F(RealRun, TypedColourCodesTintAsImageMagickKnowsThemAndOthersAreAskedAgain
 // as it needs for the same room beside it as above and below, whose ends are the
 // sign's own.
 TEST_F(RealRun, StreetSignGrowsWithItsLineAndKeepsItsEnds) {
-  const picture sign = load_picture(kTree / "alphabet/street/background_street.png");
+  const picture sign = load_picture(kTree / std::string(kStreetBackground));
   const int room = sign.height - tree_size("street/65.png").height;
   std::string six_names;
   for (int i = 0; i < 6; ++i) six_names += "Long Street Name ";
@@ -262,7 +263,7 @@ TEST_F(RealRun, APictureTooWideForImageMagicksPolicyIsRefusedAndNothingIsLeft) {
   dir_.write("answers.txt", "");
   dir_.write("said.txt", "");
   const std::vector<std::string> before = files();
-  dir_.write("result.png", "an earlier picture");
+  dir_.write(std::string(kResultPicture), "an earlier picture");
   const std::string said = run("0\n0\n" + std::string(*limit / w + 1, 'W') + "\n", false);
   EXPECT_NE(said.find("exceeds limit"), std::string::npos) << said;
   EXPECT_EQ(files(), before);

@@ -10,11 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "request/tree_paths.h"
 #include "testing/build_paths.h"
+#include "testing/command_table.h"
 #include "testing/scratch_tree.h"
 #include "testing/screens.h"
 
 namespace {
+
+using glyphrig::expected_line;
+using glyphrig::expected_strip;
+using glyphrig::expected_strip_of;
+using glyphrig::stand_in_calls;
 
 using namespace expected;
 
@@ -52,14 +59,9 @@ class Binary : public ::testing::Test {
 TEST_F(Binary, DrawsALargeTintedLine) {
   const outcome result = run("1\n10\nGo now\n");
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(
-      result.calls,
-      "convert [alphabet/large/71.png] [alphabet/large/79.png] [alphabet/large/32.png] "
-      "[alphabet/large/78.png] [alphabet/large/79.png] [alphabet/large/87.png] [+append] "
-      "[+repage] [result.png]\n"
-      "convert [result.png] [-channel] [RGB] [-colorspace] [Gray] [-normalize] [+level-colors] "
-      "[black,#ff6312] [result.png]\n"
-      "remove_temp\n");
+  EXPECT_EQ(result.calls,
+            stand_in_calls({expected_strip("large", {71, 79, 32, 78, 79, 87}),
+                            expected_line("tint", {"#ff6312"}), expected_line("clean up")}));
   EXPECT_EQ(result.errors, "");
   // Not a terminal: the screen is never cleared.
   EXPECT_EQ(result.output, kFontScreen + kColourScreen + kTextPrompt + kWorking + kDone);
@@ -68,15 +70,12 @@ TEST_F(Binary, DrawsALargeTintedLine) {
 TEST_F(Binary, FitsAPlateAndCleansUp) {
   const outcome result = run("4\nab 12\nmaybe\ny\n");
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.calls,
-            "convert [alphabet/car/65.png] [alphabet/car/66.png] [alphabet/car/32.png] "
-            "[alphabet/car/49.png] [alphabet/car/50.png] [+append] [+repage] [result.png]\n"
-            "convert [alphabet/car/background_left.png] [-crop] [-101+0] [alphabet/left.png]\n"
-            "convert [alphabet/car/background_right.png] [-crop] [+45+0] [alphabet/right.png]\n"
-            "convert [alphabet/left.png] [alphabet/right.png] [+append] [+repage] "
-            "[alphabet/background.png]\n"
-            "composite [-gravity] [center] [result.png] [alphabet/background.png] [result.png]\n"
-            "remove_temp\n");
+  EXPECT_EQ(
+      result.calls,
+      stand_in_calls({expected_strip("car", {65, 66, 32, 49, 50}),
+                      expected_line("plate left cut", {"101"}),
+                      expected_line("plate right cut", {"45"}), expected_line("plate two pieces"),
+                      expected_line("on the joined background"), expected_line("clean up")}));
 }
 
 TEST_F(Binary, RefusesAPlateTooWideAndSaysSoInItsStatus) {
@@ -84,9 +83,8 @@ TEST_F(Binary, RefusesAPlateTooWideAndSaysSoInItsStatus) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.output, kFontScreen + kPlatePrompts + kFitPrompt + kWorking + kRefusal);
   EXPECT_EQ(result.calls.substr(result.calls.find('\n') + 1),
-            "convert [alphabet/car/background_right.png] [alphabet/right.png]\n"
-            "convert [alphabet/car/background_left.png] [alphabet/left.png]\n"
-            "remove_temp\n");
+            stand_in_calls({expected_line("plate right whole"), expected_line("plate left whole"),
+                            expected_line("clean up")}));
 }
 
 TEST_F(Binary, TypedColourCodesReachTheToolAsOneWordAndRunNothing) {
@@ -105,12 +103,8 @@ TEST_F(Binary, TypedColourCodesReachTheToolAsOneWordAndRunNothing) {
     EXPECT_EQ(result.output,
               kFontScreen + kColourScreen + kCodePrompt + kTextPrompt + kWorking + kDone);
     EXPECT_EQ(result.calls,
-              "convert [-quiet] [xc:" + code + "] [+level-colors] [black," + code +
-                  "] [null:]\n"
-                  "convert [alphabet/menu/65.png] [+append] [+repage] [result.png]\n"
-                  "convert [result.png] [-channel] [RGB] [-colorspace] [Gray] [-normalize] "
-                  "[+level-colors] [black," +
-                  code + "] [result.png]\nremove_temp\n")
+              stand_in_calls({expected_line("colour check", {code}), expected_strip("menu", {65}),
+                              expected_line("tint", {code}), expected_line("clean up")}))
         << code;
     EXPECT_FALSE(dir_.exists("pwned")) << code;
     std::filesystem::remove(dir_.path() / "calls.log");
@@ -121,7 +115,7 @@ TEST_F(Binary, EndOfInputAtAnyPromptRunsNothingAndExitsWithOne) {
   const std::string inputs[] = {"",       "x\n", "0\n", "0\n8\n",   "0\n8\n#fff",
                                 "1\n1\n", "3\n", "4\n", "4\nabc\n", "4\nabc\nN\n"};
   for (const std::string& input : inputs) {
-    dir_.write("result.png", "an earlier picture");
+    dir_.write(std::string(glyphrig::kResultPicture), "an earlier picture");
     std::filesystem::remove(dir_.path() / "calls.log");
     const outcome result = run(input);
     EXPECT_EQ(result.status, 1) << input;
@@ -133,24 +127,26 @@ TEST_F(Binary, EndOfInputAtAnyPromptRunsNothingAndExitsWithOne) {
         << input;
     EXPECT_EQ(result.output.back(), '\n') << input;
     EXPECT_EQ(result.output.find("Working..."), std::string::npos) << input;
-    EXPECT_EQ(dir_.read("result.png"), "an earlier picture") << input;
+    EXPECT_EQ(dir_.read(std::string(glyphrig::kResultPicture)), "an earlier picture") << input;
   }
 }
 
 TEST_F(Binary, AStripThatMakesNoPictureLeavesNoOldOneAndDoesNotSayDone) {
-  dir_.write("result.png", "an earlier picture");
-  dir_.write("imagemagick/convert.exe", "#!/bin/sh\necho convert: no picture for you >&2\n", true);
+  dir_.write(std::string(glyphrig::kResultPicture), "an earlier picture");
+  dir_.write(std::string(glyphrig::kConvertTool) + ".exe",
+             "#!/bin/sh\necho convert: no picture for you >&2\n", true);
   const outcome result = run("3\nMain St\n");
   EXPECT_EQ(result.status, 1);
-  EXPECT_FALSE(dir_.exists("result.png"));
+  EXPECT_FALSE(dir_.exists(std::string(glyphrig::kResultPicture)));
   EXPECT_EQ(result.calls, "remove_temp\n");
-  EXPECT_EQ(result.output, kFontScreen + kTextPrompt + kWorking +
-                               "ImageMagick could not write result.png: the disk may be full.\n");
+  EXPECT_EQ(result.output, kFontScreen + kTextPrompt + kWorking + "ImageMagick could not write " +
+                               std::string(glyphrig::kResultPicture) + ": the disk may be full.\n");
   EXPECT_EQ(result.errors, "convert: no picture for you\n");
 }
 
 TEST_F(Binary, TextComesBeforeWhatTheToolsWriteToTheSameOutput) {
-  dir_.write("imagemagick/convert.exe", recording_tool("convert", "echo tool-output\n"), true);
+  dir_.write(std::string(glyphrig::kConvertTool) + ".exe",
+             recording_tool("convert", "echo tool-output\n"), true);
   const outcome result = run("0\n0\nA\n");
   const std::string tail = "\nWorking...\n\ntool-output\ndone\n";
   EXPECT_EQ(result.output.substr(result.output.size() - tail.size()), tail);
@@ -177,14 +173,15 @@ TEST_F(Binary, ToolsThatCannotBeStartedGetOneClearLineAndTheRunEnds) {
        "ulimit -s 8192 && " + kProgram, false, too_long},
   };
   for (const auto& c : cases) {
-    if (c.without_convert) std::filesystem::remove(dir_.path() / "imagemagick/convert.exe");
-    dir_.write("result.png", "an earlier picture");
+    if (c.without_convert)
+      std::filesystem::remove(dir_.path() / (std::string(glyphrig::kConvertTool) + ".exe"));
+    dir_.write(std::string(glyphrig::kResultPicture), "an earlier picture");
     const outcome result = run(c.input, c.program);
     EXPECT_EQ(result.status, 1) << c.name;
     EXPECT_TRUE(std::regex_match(result.errors, c.errors)) << c.name << ": " << result.errors;
     EXPECT_EQ(result.calls, "remove_temp\n") << c.name;
     EXPECT_EQ(result.output, kFontScreen + kColourScreen + kTextPrompt + kWorking) << c.name;
-    EXPECT_FALSE(dir_.exists("result.png")) << c.name;
+    EXPECT_FALSE(dir_.exists(std::string(glyphrig::kResultPicture))) << c.name;
     std::filesystem::remove(dir_.path() / "calls.log");
   }
 }
@@ -193,7 +190,7 @@ TEST_F(Binary, ToolsThatCannotBeStartedGetOneClearLineAndTheRunEnds) {
 struct typed_case {
   std::string name;
   std::string typed;
-  std::string glyphs;  // the strip's pictures, as the tool names them
+  std::vector<std::string> glyphs;  // the strip's pictures: their names without .png
 };
 
 std::vector<typed_case> typed_text_cases() {
@@ -214,7 +211,7 @@ std::vector<typed_case> typed_text_cases() {
         c.typed += escaped[i];
       }
     }
-    for (std::string glyph; fields >> glyph;) c.glyphs += "[alphabet/normal/" + glyph + ".png] ";
+    for (std::string glyph; fields >> glyph;) c.glyphs.push_back(glyph);
     cases.push_back(std::move(c));
   }
   return cases;
@@ -226,7 +223,7 @@ TEST_F(Binary, TypedLinesNameTheGlyphsOfTheirLetters) {
   for (const typed_case& c : cases) {
     const outcome result = run("0\n0\n" + c.typed + "\n");
     EXPECT_EQ(result.calls,
-              "convert " + c.glyphs + "[+append] [+repage] [result.png]\nremove_temp\n")
+              stand_in_calls({expected_strip_of("normal", c.glyphs), expected_line("clean up")}))
         << c.name;
     std::filesystem::remove(dir_.path() / "calls.log");
   }

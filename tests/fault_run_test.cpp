@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "request/tree_paths.h"
 #include "testing/scratch_tree.h"
 #include "tree_probe.h"
 
@@ -135,33 +136,40 @@ std::string lay_out(const scratch_dir& dir, const fault_case& c) {
 
 TEST(FaultRun, EndsWithItsReasonLastAndLeavesNoPicture) {
   const fault_case cases[] = {
-      {"large: full disk at the strip", kLarge, fault::full_disk, "result.png", 1},
-      {"large: full disk at the tint", kLarge, fault::full_disk, "result.png", 2},
-      {"chat: full disk at the strip", "0\n0\nHi there\n", fault::full_disk, "result.png", 1},
-      {"sign: full disk at the strip", kSign, fault::full_disk, "result.png", 1},
-      {"sign: full disk at the sign", kSign, fault::full_disk, "result.png", 2},
-      {"fixed plate: full disk at the plate", kFixedPlate, fault::full_disk, "result.png", 2},
-      {"two pieces: full disk at the strip", kTwoPieces, fault::full_disk, "result.png", 1},
-      {"two pieces: full disk at the left", kTwoPieces, fault::full_disk, "alphabet/left.png", 2},
-      {"two pieces: full disk at the right", kTwoPieces, fault::full_disk, "alphabet/right.png", 3},
-      {"two pieces: full disk at the joining", kTwoPieces, fault::full_disk,
-       "alphabet/background.png", 4},
-      {"two pieces: full disk at the plate", kTwoPieces, fault::full_disk, "result.png", 5},
-      {"three pieces: full disk at the right", kThreePieces, fault::full_disk, "alphabet/right.png",
+      {"large: full disk at the strip", kLarge, fault::full_disk, std::string(kResultPicture), 1},
+      {"large: full disk at the tint", kLarge, fault::full_disk, std::string(kResultPicture), 2},
+      {"chat: full disk at the strip", "0\n0\nHi there\n", fault::full_disk,
+       std::string(kResultPicture), 1},
+      {"sign: full disk at the strip", kSign, fault::full_disk, std::string(kResultPicture), 1},
+      {"sign: full disk at the sign", kSign, fault::full_disk, std::string(kResultPicture), 2},
+      {"fixed plate: full disk at the plate", kFixedPlate, fault::full_disk,
+       std::string(kResultPicture), 2},
+      {"two pieces: full disk at the strip", kTwoPieces, fault::full_disk,
+       std::string(kResultPicture), 1},
+      {"two pieces: full disk at the left", kTwoPieces, fault::full_disk, std::string(kLeftPiece),
        2},
-      {"three pieces: full disk at the left", kThreePieces, fault::full_disk, "alphabet/left.png",
+      {"two pieces: full disk at the right", kTwoPieces, fault::full_disk, std::string(kRightPiece),
        3},
-      {"three pieces: full disk at the middle", kThreePieces, fault::full_disk, "alphabet/mid.png",
-       4},
+      {"two pieces: full disk at the joining", kTwoPieces, fault::full_disk,
+       std::string(kJoinedBackground), 4},
+      {"two pieces: full disk at the plate", kTwoPieces, fault::full_disk,
+       std::string(kResultPicture), 5},
+      {"three pieces: full disk at the right", kThreePieces, fault::full_disk,
+       std::string(kRightPiece), 2},
+      {"three pieces: full disk at the left", kThreePieces, fault::full_disk,
+       std::string(kLeftPiece), 3},
+      {"three pieces: full disk at the middle", kThreePieces, fault::full_disk,
+       std::string(kMiddlePiece), 4},
       {"three pieces: full disk at the joining", kThreePieces, fault::full_disk,
-       "alphabet/background.png", 5},
-      {"three pieces: full disk at the plate", kThreePieces, fault::full_disk, "result.png", 6},
-      {"large: the strip killed halfway", kLarge, fault::killed, "result.png", 1},
-      {"three pieces: the plate killed halfway", kThreePieces, fault::killed, "result.png", 6},
-      {"sign on a background cut short", kSign, fault::cut_short,
-       "alphabet/street/background_street.png"},
+       std::string(kJoinedBackground), 5},
+      {"three pieces: full disk at the plate", kThreePieces, fault::full_disk,
+       std::string(kResultPicture), 6},
+      {"large: the strip killed halfway", kLarge, fault::killed, std::string(kResultPicture), 1},
+      {"three pieces: the plate killed halfway", kThreePieces, fault::killed,
+       std::string(kResultPicture), 6},
+      {"sign on a background cut short", kSign, fault::cut_short, std::string(kStreetBackground)},
       {"fitted plate on a left piece cut short", kTwoPieces, fault::cut_short,
-       "alphabet/car/background_left.png"},
+       std::string(kPlateLeft)},
       {"large with a glyph cut short", kLarge, fault::cut_short, "alphabet/large/71.png"},
       {"plate with a glyph cut in its header", kFixedPlate, fault::cut_header,
        "alphabet/car/82.png"},
@@ -195,8 +203,9 @@ TEST(FaultRun, EndsWithItsReasonLastAndLeavesNoPicture) {
     EXPECT_EQ(dir.read("status.txt"), "1\n") << c.name;
     EXPECT_EQ(last_line(said), reason(c)) << c.name << ":\n" << said;
     EXPECT_EQ(said.find("done"), std::string::npos) << c.name;
-    for (const char* left : {"result.png", "alphabet/left.png", "alphabet/mid.png",
-                             "alphabet/right.png", "alphabet/background.png"}) {
+    for (const std::string& left :
+         {std::string(kResultPicture), std::string(kLeftPiece), std::string(kMiddlePiece),
+          std::string(kRightPiece), std::string(kJoinedBackground)}) {
       EXPECT_FALSE(dir.exists(left)) << c.name << ": " << left << " left behind";
     }
     if (c.how == fault::missing || c.how == fault::older_tree) {
@@ -234,7 +243,8 @@ TEST(OneFolder, TwoRunsAtOnceEachLeaveTheWholePictureOfOne) {
   for (int i = 0; i < 2; ++i) {
     dir.write("answers-" + std::to_string(i) + ".txt", answers[i]);
     ASSERT_TRUE(says_done(runs.emplace_back(start(dir, i))));
-    fs::rename(dir.path() / "result.png", dir.path() / ("alone-" + std::to_string(i) + ".png"));
+    fs::rename(dir.path() / std::string(kResultPicture),
+               dir.path() / ("alone-" + std::to_string(i) + ".png"));
   }
   for (int pair = 0; pair < 10; ++pair) {
     for (int i = 0; i < 2; ++i) runs.push_back(start(dir, i));
@@ -242,8 +252,9 @@ TEST(OneFolder, TwoRunsAtOnceEachLeaveTheWholePictureOfOne) {
     EXPECT_TRUE(says_done(runs.end()[-1])) << "pair " << pair;
     int alike = 0;
     for (int i = 0; i < 2; ++i) {
-      alike += capture("cd '" + dir.path().string() + "' && compare -metric AE result.png alone-" +
-                       std::to_string(i) + ".png null: 2>&1") == "0";
+      alike += capture("cd '" + dir.path().string() + "' && compare -metric AE " +
+                       std::string(kResultPicture) + " alone-" + std::to_string(i) +
+                       ".png null: 2>&1") == "0";
     }
     EXPECT_EQ(alike, 1) << "pair " << pair << ": the picture is neither run's";
   }

@@ -34,6 +34,7 @@
 #include <thread>
 #include <vector>
 
+#include "request/tree_paths.h"
 #include "testing/scratch_tree.h"
 #include "tree_probe.h"
 
@@ -365,17 +366,17 @@ bool tool_running_in(const fs::path& folder) {
 
 bool lock_is_free(const fs::path& folder) {
   const std::lock_guard hold(forking);
-  const int fd = open((folder / "alphabet/run.lock").c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open((folder / std::string(kRunLock)).c_str(), O_RDONLY | O_CLOEXEC);
   const bool free = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;
   if (fd >= 0) close(fd);
   return free;
 }
 
 bool is_own_reason(const std::string& line) {
-  for (const char* start : {"Stopped before the picture was finished", "ImageMagick could not ",
-                            "ImageMagick made result.png", "The text line was empty",
-                            "None of these characters has a picture", "glyphrig: ", "Damaged ",
-                            "Your text is too long for a license plate"}) {
+  for (const char* start :
+       {"Stopped before the picture was finished", "ImageMagick could not ", "ImageMagick made ",
+        "The text line was empty", "None of these characters has a picture",
+        "glyphrig: ", "Damaged ", "Your text is too long for a license plate"}) {
     if (line.starts_with(start)) return true;
   }
   return false;
@@ -408,8 +409,8 @@ class soak {
             start_run(dir.path(), 0, joined_lines(shortest_answers(kPictures[i])), nullptr)};
         finish_runs(run, run_plan{});
         references_[i].run = run[0].result;
-        if (fs::exists(dir.path() / "result.png"))
-          references_[i].picture = picture_content(dir.path() / "result.png");
+        if (fs::exists(dir.path() / std::string(kResultPicture)))
+          references_[i].picture = picture_content(dir.path() / std::string(kResultPicture));
       });
     }
     for (std::thread& run : runs) run.join();
@@ -436,7 +437,7 @@ class soak {
         false;  // a run killed outright leaves what it drew, until the next cleans up
     for (int i = index; i < runs_; i += kFolders) {
       const run_plan plan = plan_run(random);
-      const auto before = file_bytes(folder / "result.png");
+      const auto before = file_bytes(folder / std::string(kResultPicture));
       std::vector<child> runs{
           start_run(folder, 0, plan.answers, plan.how == disturbance::quota ? &plan : nullptr)};
       if (plan.partner) runs.push_back(start_run(folder, 1, plan.partner_answers, nullptr));
@@ -481,12 +482,13 @@ class soak {
     expect(lock_is_free(folder), "the next run would be kept waiting");
     for (const std::string& name : names_in(folder)) {
       expect(name == "glyphrig" || name == "alphabet" || name == "imagemagick" ||
-                 name == "result.png" || killed_outright(runs[0].result),
+                 name == std::string(kResultPicture) || killed_outright(runs[0].result),
              "it left " + name + " in the folder");
     }
-    const auto result = file_bytes(folder / "result.png");
-    const auto content =
-        result ? std::optional(picture_content(folder / "result.png")) : std::nullopt;
+    const auto result = file_bytes(folder / std::string(kResultPicture));
+    const auto content = result
+                             ? std::optional(picture_content(folder / std::string(kResultPicture)))
+                             : std::nullopt;
 
     if (plan.partner) {
       // Each run is as undisturbed; the picture is the one of the run that
@@ -532,7 +534,7 @@ class soak {
       expect(result == before, "an earlier picture was not left as it was");
       return problems;
     }
-    expect(!result, "it left result.png without done");
+    expect(!result, "it left " + std::string(kResultPicture) + " without done");
     expect(is_own_reason(run.last_line()), "its last line is no reason of ours");
     if (plan.how == disturbance::interrupt && run.last_line().starts_with("Stopped")) {
       expect(run.status() == 128 + plan.signal,

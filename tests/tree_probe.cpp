@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "request/tree_paths.h"
 #include "testing/build_paths.h"
 
 namespace {
@@ -19,11 +20,11 @@ void copy_built_tree(const scratch_dir& dir) {
   namespace fs = std::filesystem;
   fs::copy(glyphrig::build_paths::tree(), dir.path(),
            fs::copy_options::recursive | fs::copy_options::create_hard_links);
-  fs::remove(dir.path() / "result.png");
+  fs::remove(dir.path() / std::string(glyphrig::kResultPicture));
   // A lock of its own: hard links share one, and runs in other copies would
   // wait for each other.
-  fs::remove(dir.path() / "alphabet/run.lock");
-  dir.write("alphabet/run.lock", "");
+  fs::remove(dir.path() / std::string(glyphrig::kRunLock));
+  dir.write(std::string(glyphrig::kRunLock), "");
 }
 
 int picture::value(int x, int y) const {

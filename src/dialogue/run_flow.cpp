@@ -30,8 +30,8 @@ namespace {
 
 using std::chrono_literals::operator""ms;
 
-constexpr std::string_view kStopped =
-    "Stopped before the picture was finished: no result.png is left.";
+const std::string kStopped =
+    "Stopped before the picture was finished: no " + std::string(kResultPicture) + " is left.";
 
 // Standard input closed before the questions were answered: the line end
 // leaves the console tidy, and nothing is drawn.

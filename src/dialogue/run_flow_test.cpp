@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "request/tree_paths.h"
 #include "testing/command_table.h"
 #include "testing/scratch_tree.h"
 #include "testing/screens.h"
@@ -64,14 +65,8 @@ run_record run(const std::string& input) {
   return record;
 }
 
-// The strip of the glyph pictures of `bytes` in a font's folder.
 std::string strip(const std::string& folder, const std::vector<int>& bytes) {
-  std::string list;
-  for (int b : bytes) {
-    if (!list.empty()) list += ' ';
-    list += "alphabet/" + folder + "/" + std::to_string(b) + ".png";
-  }
-  return expected_line("strip", {list});
+  return expected_strip(folder, bytes);
 }
 
 class RunFlow : public ::testing::Test {
@@ -250,13 +245,13 @@ TEST_F(RunFlow, EndOfInputAtAnyPromptEndsTheRunWithoutRunningAnything) {
       {"4\nABC\nY\nyes\n", kFontScreen + kPlatePrompts + kFitPrompt},
   };
   for (const auto& [input, screen] : cases) {
-    std::ofstream("result.png") << "an earlier picture";
+    std::ofstream(std::string(kResultPicture)) << "an earlier picture";
     const run_record record = run(input);
     EXPECT_EQ(record.status, 1) << input;
     EXPECT_EQ(record.output, screen + "\n") << input;
     for (const std::string& command : record.commands) EXPECT_EQ(command, kCls) << input;
     EXPECT_TRUE(record.pauses.empty()) << input;
-    EXPECT_TRUE(std::filesystem::exists("result.png")) << input;
+    EXPECT_TRUE(std::filesystem::exists(std::string(kResultPicture))) << input;
   }
 }
 
@@ -266,43 +261,44 @@ TEST_F(RunFlow, AMissingPartOfTheTreeIsNamedAndNothingIsDrawn) {
       "imagemagick/.\n";
   const struct {
     const char* input;
-    const char* removed;
+    std::string removed;
     std::string screens;
     std::string message;
   } cases[] = {
       {"2\n0\nA\n", "alphabet/menu", kColourScreen + kTextPrompt,
        "Missing alphabet/menu/ (the glyph pictures of this font"},
-      {"3\nA\n", "alphabet/street/background_street.png", kTextPrompt,
-       "Missing alphabet/street/background_street.png (a background picture"},
-      {"4\nA\nn\n", "alphabet/car/background_car.png", kPlatePrompts + kFitPrompt,
-       "Missing alphabet/car/background_car.png (a background picture"},
-      {"4\nA\ny\n", "alphabet/car/background_middle.png", kPlatePrompts + kFitPrompt,
-       "Missing alphabet/car/background_middle.png (a background picture"},
+      {"3\nA\n", std::string(kStreetBackground), kTextPrompt,
+       "Missing " + std::string(kStreetBackground) + " (a background picture"},
+      {"4\nA\nn\n", std::string(kFixedPlate), kPlatePrompts + kFitPrompt,
+       "Missing " + std::string(kFixedPlate) + " (a background picture"},
+      {"4\nA\ny\n", std::string(kPlateMiddle), kPlatePrompts + kFitPrompt,
+       "Missing " + std::string(kPlateMiddle) + " (a background picture"},
   };
   for (const auto& c : cases) {
     lay_out_bare_tree(dir_.path());
     std::filesystem::remove_all(c.removed);
-    std::ofstream("result.png") << "an earlier picture";
+    std::ofstream(std::string(kResultPicture)) << "an earlier picture";
     const run_record record = run(c.input);
     EXPECT_EQ(record.status, 1) << c.removed;
     EXPECT_EQ(record.output, kFontScreen + c.screens + kWorking + c.message + hint) << c.removed;
     EXPECT_EQ(record.commands.back(), kCleanUp) << c.removed;
     EXPECT_EQ(record.commands.end()[-2], kCls) << c.removed;
     EXPECT_EQ(record.pauses, std::vector<int>{3000}) << c.removed;
-    EXPECT_FALSE(std::filesystem::exists("result.png")) << c.removed;
+    EXPECT_FALSE(std::filesystem::exists(std::string(kResultPicture))) << c.removed;
   }
 }
 
 TEST_F(RunFlow, OnlyTheBackgroundsThatTheRunReadsMustBeThere) {
-  std::filesystem::remove("alphabet/car/background_car.png");
-  std::filesystem::remove("alphabet/street/background_street.png");
+  std::filesystem::remove(std::string(kFixedPlate));
+  std::filesystem::remove(std::string(kStreetBackground));
   EXPECT_EQ(run("4\nA\ny\n").status, 0);
   EXPECT_EQ(run("1\n0\nA\n").status, 0);
 }
 
 TEST_F(RunFlow, AStepThatMakesNoPictureOrCannotStartEndsTheRunWithoutDone) {
   const std::string empty_line = "The text line was empty: there is nothing to draw.\n";
-  const std::string full = "ImageMagick could not write result.png: the disk may be full.\n";
+  const std::string full =
+      "ImageMagick could not write " + std::string(kResultPicture) + ": the disk may be full.\n";
   // Each string names a command by a part of it.
   const struct {
     const char* name;
@@ -313,22 +309,25 @@ TEST_F(RunFlow, AStepThatMakesNoPictureOrCannotStartEndsTheRunWithoutDone) {
     std::string after_working;
     size_t commands_run;  // before the clean-up, the failing one included
   } cases[] = {
-      {"the join makes no picture", "4\nAB\ny\n", "result.png", "", "", full, 2},
+      {"the join makes no picture", "4\nAB\ny\n", std::string(kResultPicture), "", "", full, 2},
       {"an empty line makes no picture", "1\n0\n\n", "", "", "", empty_line, 2},  // no tool
-      {"no tool for the join", "1\n0\nA\n", "", "+append +repage result.png", "", "", 3},
+      {"no tool for the join", "1\n0\nA\n", "", "+append +repage " + std::string(kResultPicture),
+       "", "", 3},
       {"no tool for the tint", "1\n5\nA\n", "", "+level-colors", "", "", 4},
-      {"no tool for a plate piece", "4\nAB\ny\n", "", "alphabet/left.png", "", "", 3},
+      {"no tool for a plate piece", "4\nAB\ny\n", "", std::string(kLeftPiece), "", "", 3},
       {"the tint cut short", "1\n5\nA\n", "", "", "+level-colors", full, 4},
       {"the sign not laid on its background", "3\nA\n", "background_street.png", "", "",
-       "ImageMagick could not finish result.png: it came out 3 x 4 pixels, not 60 x 10.\n", 3},
-      {"a plate piece cut short", "4\nAB\ny\n", "", "", "alphabet/right.png",
-       "ImageMagick could not write alphabet/right.png: the disk may be full.\n", 4},
+       "ImageMagick could not finish " + std::string(kResultPicture) +
+           ": it came out 3 x 4 pixels, not 60 x 10.\n",
+       3},
+      {"a plate piece cut short", "4\nAB\ny\n", "", "", std::string(kRightPiece),
+       "ImageMagick could not write " + std::string(kRightPiece) + ": the disk may be full.\n", 4},
   };
   const auto names = [](const std::string& command, const std::string& part) {
     return !part.empty() && command.find(part) != std::string::npos;
   };
   for (const auto& c : cases) {
-    std::ofstream("result.png") << "an earlier picture";
+    std::ofstream(std::string(kResultPicture)) << "an earlier picture";
     std::vector<std::string> commands;
     std::istringstream in(c.input);
     std::ostringstream out;
@@ -352,12 +351,13 @@ TEST_F(RunFlow, AStepThatMakesNoPictureOrCannotStartEndsTheRunWithoutDone) {
     ASSERT_EQ(commands.size(), c.commands_run + 1) << c.name;
     EXPECT_EQ(commands.back(), kCleanUp) << c.name;
     EXPECT_EQ(pauses, std::vector<int>{3000}) << c.name;
-    EXPECT_FALSE(std::filesystem::exists("result.png")) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(std::string(kResultPicture))) << c.name;
   }
 }
 
 TEST_F(RunFlow, AnInterruptWhileDrawingLeavesNothingDrawnAndAfterDoneOnlyCutsThePauseShort) {
-  const std::string stopped = "Stopped before the picture was finished: no result.png is left.\n";
+  const std::string stopped =
+      "Stopped before the picture was finished: no " + std::string(kResultPicture) + " is left.\n";
   // Each case names the command during which the signal comes, by a part of
   // it, or the pause by its length.
   const struct {
@@ -367,10 +367,12 @@ TEST_F(RunFlow, AnInterruptWhileDrawingLeavesNothingDrawnAndAfterDoneOnlyCutsThe
     std::string during;
     int status;
   } cases[] = {
-      {"Ctrl+C at the strip", "1\n5\nA\n", SIGINT, "+append +repage result.png", 130},
+      {"Ctrl+C at the strip", "1\n5\nA\n", SIGINT, "+append +repage " + std::string(kResultPicture),
+       130},
       {"a closed terminal at the tint", "1\n5\nA\n", SIGHUP, "+level-colors", 129},
-      {"SIGTERM at a plate piece", "4\nAB\ny\n", SIGTERM, "alphabet/right.png", 143},
-      {"Ctrl+C at the plate", "4\nAB\ny\n", SIGINT, "alphabet/background.png result.png", 130},
+      {"SIGTERM at a plate piece", "4\nAB\ny\n", SIGTERM, std::string(kRightPiece), 143},
+      {"Ctrl+C at the plate", "4\nAB\ny\n", SIGINT,
+       std::string(kJoinedBackground) + " " + std::string(kResultPicture), 130},
       {"Ctrl+C at the clean-up", "3\nA\n", SIGINT, kCleanUp, 130},
       // The run has cleaned up and said why already: the pause is only cut short.
       {"Ctrl+C at a refusal's pause", "4\n" + std::string(16, 'W') + "\ny\n", SIGINT, "3000", 1},
@@ -402,20 +404,21 @@ TEST_F(RunFlow, AnInterruptWhileDrawingLeavesNothingDrawnAndAfterDoneOnlyCutsThe
     EXPECT_EQ(status, c.status) << c.name;
     if (c.status == 0) {
       EXPECT_TRUE(out.str().ends_with("done\n")) << c.name;
-      EXPECT_TRUE(std::filesystem::exists("result.png")) << c.name;
+      EXPECT_TRUE(std::filesystem::exists(std::string(kResultPicture))) << c.name;
       continue;
     }
     if (c.status == 1) {
       EXPECT_TRUE(out.str().ends_with(kRefusal)) << c.name << ": " << out.str();
-      for (const char* left : {"result.png", "alphabet/left.png", "alphabet/right.png"}) {
+      for (const std::string& left :
+           {std::string(kResultPicture), std::string(kLeftPiece), std::string(kRightPiece)}) {
         EXPECT_FALSE(std::filesystem::exists(left)) << c.name << ": " << left;
       }
       continue;
     }
     EXPECT_TRUE(out.str().ends_with(stopped)) << c.name << ": " << out.str();
     EXPECT_EQ(commands.back(), kCleanUp) << c.name;
-    for (const char* left :
-         {"result.png", "alphabet/left.png", "alphabet/right.png", "alphabet/background.png"}) {
+    for (const std::string& left : {std::string(kResultPicture), std::string(kLeftPiece),
+                                    std::string(kRightPiece), std::string(kJoinedBackground)}) {
       EXPECT_FALSE(std::filesystem::exists(left)) << c.name << ": " << left;
     }
   }

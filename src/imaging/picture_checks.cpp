@@ -72,8 +72,8 @@ std::optional<std::string> strip_fault(const glyph_pass_result& pass) {
   if (!made) return could_not_write(result);
   if (made->width == glyphs.total) return std::nullopt;
   if (const auto cut = cut_glyph(pass)) return damaged_tree_part(*cut, "a glyph picture");
-  return "ImageMagick made result.png " + std::to_string(made->width) + " pixels wide, not the " +
-         std::to_string(glyphs.total) + " of its glyph pictures.";
+  return "ImageMagick made " + result + " " + std::to_string(made->width) +
+         " pixels wide, not the " + std::to_string(glyphs.total) + " of its glyph pictures.";
 }
 
 std::optional<std::string> run_image_step(const command_runner& run_command,

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "request/tree_paths.h"
+
 namespace glyphrig {
 namespace {
 
@@ -72,8 +74,9 @@ TEST(ArgumentQuote, HostileColourCodesReachTheToolVerbatim) {
       "red",
   };
   for (const std::string& code : codes) {
-    const std::vector<std::string> expected = {"imagemagick\\convert.exe", "result.png",
-                                               "black," + code, "result.png"};
+    const std::vector<std::string> expected = {"imagemagick\\convert.exe",
+                                               std::string(kResultPicture), "black," + code,
+                                               std::string(kResultPicture)};
     std::string line;
     for (const std::string& word : expected) line += quote_argument(word) + " ";
     EXPECT_EQ(runtime_arguments(line), expected) << code;

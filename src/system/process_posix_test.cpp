@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "request/tree_paths.h"
 #include "system/process.h"
 #include "testing/scratch_tree.h"
 
@@ -55,10 +56,9 @@ TEST_F(SystemCommand, FindsEachProgramTheWayTheWorkingTreeNamesIt) {
       "apt-get install imagemagick)\n";
   const launch_case cases[] = {
       {"the tool in the tree, with a word that Windows gets with backslashes",
-       {{"imagemagick/convert.exe", im}},
-       {program::convert,
-        {argument("alphabet/car/background_right.png", true), "-crop", "+0+0", "x.png"}},
-       "local [alphabet/car/background_right.png] [-crop] [+0+0] [x.png]\n",
+       {{std::string(kConvertTool) + ".exe", im}},
+       {program::convert, {argument(std::string(kPlateRight), true), "-crop", "+0+0", "x.png"}},
+       "local [" + std::string(kPlateRight) + "] [-crop] [+0+0] [x.png]\n",
        ""},
       {"the tool without its .exe",
        {{"imagemagick/composite", im}},
@@ -67,8 +67,8 @@ TEST_F(SystemCommand, FindsEachProgramTheWayTheWorkingTreeNamesIt) {
        ""},
       {"the system's tool",
        {{"bin/convert", recording_tool("system")}},
-       {program::convert, {"+append", "+repage", "result.png"}},
-       "system [+append] [+repage] [result.png]\n",
+       {program::convert, {"+append", "+repage", std::string(kResultPicture)}},
+       "system [+append] [+repage] [" + std::string(kResultPicture) + "]\n",
        ""},
       // There convert is ImageMagick 7's legacy name, which warns on every call.
       {"the system's magick before the system's convert",
@@ -93,7 +93,7 @@ TEST_F(SystemCommand, FindsEachProgramTheWayTheWorkingTreeNamesIt) {
        "magick [a.png] [+append] [+repage] [r.png]\n",
        ""},
       {"ImageMagick 7 in the tree before the system's tool",
-       {{"imagemagick/magick.exe", recording_tool("tree-magick")},
+       {{std::string(kMagickTool) + ".exe", recording_tool("tree-magick")},
         {"bin/convert", recording_tool("system")}},
        {program::convert, {"a.png", "r.png"}},
        "tree-magick [a.png] [r.png]\n",
@@ -106,7 +106,7 @@ TEST_F(SystemCommand, FindsEachProgramTheWayTheWorkingTreeNamesIt) {
        ""},
       {"no tool anywhere", {}, {program::convert, {"a.png", "b.png"}}, "", missing_tool},
       {"the script beside the .bat",
-       {{"alphabet/remove_temp.sh", recording_tool("script")}},
+       {{std::string(kCleanUpScript) + ".sh", recording_tool("script")}},
        {program::clean_up_script, {}},
        "script\n",
        ""},
@@ -114,8 +114,9 @@ TEST_F(SystemCommand, FindsEachProgramTheWayTheWorkingTreeNamesIt) {
        {},
        {program::clean_up_script, {}},
        "",
-       "glyphrig: cannot run \"alphabet/remove_temp.sh\": not found; start glyphrig in its "
-       "working tree, where alphabet/ holds it\n"},
+       "glyphrig: cannot run \"" + std::string(kCleanUpScript) + ".sh" +
+           "\": not found; start glyphrig in its "
+           "working tree, where alphabet/ holds it\n"},
   };
   for (const auto& c : cases) {
     dir_.write("bin/.keep", "");
@@ -132,15 +133,16 @@ TEST_F(SystemCommand, FindsEachProgramTheWayTheWorkingTreeNamesIt) {
 }
 
 TEST_F(SystemCommand, HandsEveryWordToTheToolVerbatimWithoutAShell) {
-  dir_.write("imagemagick/convert.exe", recording_tool("convert"), true);
+  dir_.write(std::string(kConvertTool) + ".exe", recording_tool("convert"), true);
   const std::string hostile[] = {
       "black,x;touch${IFS}pwned", "black,$(touch${IFS}pwned)",  "black,`touch${IFS}pwned`",
       "black,x|touch${IFS}pwned", "black,x&&touch${IFS}pwned&", "black,x>pwned",
       "black,'\"x\"'*?~%^!",
   };
   for (const std::string& word : hostile) {
-    EXPECT_EQ(run({program::convert, {"result.png", "+level-colors", word, "r.png"}}),
-              "convert [result.png] [+level-colors] [" + word + "] [r.png]\n");
+    EXPECT_EQ(
+        run({program::convert, {std::string(kResultPicture), "+level-colors", word, "r.png"}}),
+        "convert [" + std::string(kResultPicture) + "] [+level-colors] [" + word + "] [r.png]\n");
     EXPECT_FALSE(dir_.exists("pwned")) << word;
     std::filesystem::remove(dir_.path() / "calls.log");
   }
@@ -153,7 +155,7 @@ TEST_F(SystemCommand, WaitsForTheProgramAndTellsHowItEnded) {
       {"kill -KILL $$", command_end::failed},
   };
   for (const auto& [how, ended] : endings) {
-    dir_.write("imagemagick/convert.exe",
+    dir_.write(std::string(kConvertTool) + ".exe",
                "#!/bin/sh\necho finished > calls.log; " + std::string(how) + "\n", true);
     EXPECT_EQ(run({program::convert, {}}), "finished\n") << how;
     EXPECT_EQ(ended_, ended) << how;
@@ -161,9 +163,10 @@ TEST_F(SystemCommand, WaitsForTheProgramAndTellsHowItEnded) {
 }
 
 TEST_F(SystemCommand, SaysWhyAProgramCouldNotStart) {
-  dir_.write("imagemagick/convert.exe", "no interpreter line", true);
+  dir_.write(std::string(kConvertTool) + ".exe", "no interpreter line", true);
   run({program::convert, {"a"}});
-  EXPECT_EQ(errors_.str(), "glyphrig: cannot run \"imagemagick/convert.exe\": Exec format error\n");
+  EXPECT_EQ(errors_.str(), "glyphrig: cannot run \"" + std::string(kConvertTool) + ".exe" +
+                               "\": Exec format error\n");
 }
 
 // The console text of "cls" with standard output swapped for `fd`.

@@ -146,9 +146,14 @@ command_end run_tool(const command& step, tool_output output, std::ostream& erro
   for (const argument& word : step.arguments) words += ' ' + quote_argument(windows_word(word));
   const auto found = find_tool(step.tool, words);
   if (!found) {
+    const auto exe = [](std::string_view tool) {
+      return std::string(tool.substr(tool.rfind('/') + 1)) + ".exe";
+    };
     return cannot_run(errors, windows_program(step.tool),
-                      "not found; put ImageMagick's convert.exe and composite.exe, or its "
-                      "magick.exe, into the imagemagick folder (see imagemagick\\README.txt)");
+                      "not found; put ImageMagick's " + exe(kConvertTool) + " and " +
+                          exe(kCompositeTool) + ", or its " + exe(kMagickTool) + ", into the " +
+                          std::string(kToolFolder) + " folder (see " + std::string(kToolFolder) +
+                          "\\README.txt)");
   }
   if (found->command_line.size() > kLongestCommandLine) {
     // Only a long text line makes a long command line.

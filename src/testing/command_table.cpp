@@ -1,7 +1,9 @@
 #include "testing/command_table.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 #include "testing/build_paths.h"
@@ -42,6 +44,37 @@ std::string expected_line(std::string_view name, const std::vector<std::string>&
     }
   }
   return line;
+}
+
+std::string expected_strip_of(std::string_view folder, const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) {
+    if (!list.empty()) list += ' ';
+    list += "alphabet/" + std::string(folder) + "/" + name + ".png";
+  }
+  return expected_line("strip", {list});
+}
+
+std::string expected_strip(std::string_view folder, const std::vector<int>& bytes) {
+  std::vector<std::string> names;
+  for (const int byte : bytes) names.push_back(std::to_string(byte));
+  return expected_strip_of(folder, names);
+}
+
+std::string stand_in_calls(const std::vector<std::string>& lines) {
+  std::string calls;
+  for (std::string line : lines) {
+    std::replace(line.begin(), line.end(), '\\', '/');
+    std::istringstream words(line);
+    std::string program;
+    words >> program;
+    program = program.substr(program.rfind('/') + 1);
+    program = program.substr(0, program.rfind('.'));
+    calls += program;
+    for (std::string word; words >> word;) calls += " [" + word + "]";
+    calls += '\n';
+  }
+  return calls;
 }
 
 }  // namespace glyphrig

@@ -10,6 +10,7 @@
 #include "glyphs/character_glyphs.h"
 #include "glyphs/plate_width_table.h"
 #include "request/font_kind.h"
+#include "request/tree_paths.h"
 #include "testing/build_paths.h"
 #include "testing/stand_in_pictures.h"
 
@@ -101,7 +102,7 @@ std::string recording_tool(std::string_view name, std::string_view before) {
 
 void lay_out_recording_tree(const scratch_dir& dir) {
   lay_out_bare_tree(dir.path());
-  dir.write("imagemagick/convert.exe", recording_tool("convert"), true);
-  dir.write("imagemagick/composite.exe", recording_tool("composite"), true);
-  dir.write("alphabet/remove_temp.sh", recording_tool("remove_temp"));
+  dir.write(std::string(glyphrig::kConvertTool) + ".exe", recording_tool("convert"), true);
+  dir.write(std::string(glyphrig::kCompositeTool) + ".exe", recording_tool("composite"), true);
+  dir.write(std::string(glyphrig::kCleanUpScript) + ".sh", recording_tool("remove_temp"));
 }

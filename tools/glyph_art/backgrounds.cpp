@@ -2,10 +2,16 @@
 
 #include "canvas.h"
 #include "png_file.h"
+#include "request/tree_paths.h"
 #include "shapes.h"
 
 namespace glyph_art {
 namespace {
+
+// The name of a background of the working tree, within its font's folder.
+std::filesystem::path file_name(std::string_view tree_path) {
+  return std::filesystem::path(tree_path).filename();
+}
 
 // Widths of the plate pieces. The program cuts up to 101 columns off the left and right
 // pieces and up to 113 off the middle one; what remains of the ends must still show the
@@ -85,13 +91,14 @@ void write_street_sign(FT_Library library, const std::filesystem::path& folder,
   paint_box(library, sign, edge, kSignGreen);
   paint_box(library, sign, inset(edge, 4, 9), kSignWhite);
   paint_box(library, sign, inset(edge, 7, 6.5), kSignGreen);
-  write_png(folder / "background_street.png", sign);
+  write_png(folder / file_name(glyphrig::kStreetBackground), sign);
   // A longer line gets a sign joined from these: its two ends, whole corners
   // and all, and one column of its middle, which the program draws out to the
   // width the line needs.
-  write_png(folder / "background_left.png", sign.columns(0, kSignEndWidth));
-  write_png(folder / "background_middle.png", sign.columns(width / 2, 1));
-  write_png(folder / "background_right.png", sign.columns(width - kSignEndWidth, kSignEndWidth));
+  write_png(folder / file_name(glyphrig::kSignLeft), sign.columns(0, kSignEndWidth));
+  write_png(folder / file_name(glyphrig::kSignMiddle), sign.columns(width / 2, 1));
+  write_png(folder / file_name(glyphrig::kSignRight),
+            sign.columns(width - kSignEndWidth, kSignEndWidth));
 }
 
 void write_plates(FT_Library library, const std::filesystem::path& folder,
@@ -99,13 +106,13 @@ void write_plates(FT_Library library, const std::filesystem::path& folder,
   const int height = report.height + 16;
   // The ends reach well past the pieces' inner edges so that no rounding shows at a join.
   const double beyond = 100;
-  write_png(folder / "background_car.png",
+  write_png(folder / file_name(glyphrig::kFixedPlate),
             plate_view(library, kFixedPlateWidth, height, 0, kFixedPlateWidth));
-  write_png(folder / "background_left.png",
+  write_png(folder / file_name(glyphrig::kPlateLeft),
             plate_view(library, kPlateEndWidth, height, 0, kPlateEndWidth + beyond));
-  write_png(folder / "background_middle.png",
+  write_png(folder / file_name(glyphrig::kPlateMiddle),
             plate_view(library, kPlateMiddleWidth, height, -beyond, kPlateMiddleWidth + beyond));
-  write_png(folder / "background_right.png",
+  write_png(folder / file_name(glyphrig::kPlateRight),
             plate_view(library, kPlateEndWidth, height, -beyond, kPlateEndWidth));
 }
 
