@@ -167,8 +167,8 @@ int run_glyphrig(std::istream& in, std::ostream& out, const command_runner& run_
                  const pause_function& pause) {
   // 0. Started outside its working tree, or in one that it cannot write, the
   //    program could draw nothing: it says so before it asks anything.
-  auto cannot_draw = not_a_working_tree();
-  if (!cannot_draw) cannot_draw = cannot_write_here();
+  auto cannot_draw = no_tree_reason();
+  if (!cannot_draw) cannot_draw = unwritable_reason();
   if (cannot_draw) {
     out << *cannot_draw << '\n' << std::flush;
     return 1;
@@ -203,7 +203,7 @@ int run_glyphrig(std::istream& in, std::ostream& out, const command_runner& run_
   //    tree must hold what this run reads; the old picture goes either way.
   drawing run(out, run_command, pause);
   remove_old_result();
-  if (const auto missing = missing_tree_part(request)) return run.no_picture(*missing);
+  if (const auto missing = missing_part_reason(request)) return run.no_picture(*missing);
   if (request.text_line.empty()) {
     return run.no_picture("The text line was empty: there is nothing to draw.");
   }
@@ -223,7 +223,7 @@ int run_glyphrig(std::istream& in, std::ostream& out, const command_runner& run_
   }
   // A picture missing from the folder would leave its letter out of a
   // picture that looks whole.
-  if (const auto missing = missing_glyph_picture(pass.pictures)) {
+  if (const auto missing = missing_picture_reason(pass.pictures)) {
     return run.no_picture(*missing);
   }
   if (const auto end = run.strip(strip_step(pass.glyph_list), pass)) return *end;

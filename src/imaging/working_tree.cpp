@@ -49,14 +49,14 @@ bool can_write_in(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> not_a_working_tree() {
+std::optional<std::string> no_tree_reason() {
   std::error_code error;
   if (std::filesystem::is_directory("alphabet", error)) return std::nullopt;
   return "There is no alphabet/ folder here: start glyphrig in its own folder, the one that "
          "holds alphabet/ and imagemagick/.";
 }
 
-std::optional<std::string> cannot_write_here() {
+std::optional<std::string> unwritable_reason() {
   constexpr std::string_view kOwnFolder =
       ", so no picture can be made here: copy or unpack Glyphrig into a folder of your own.";
   if (!can_write_in(".")) return "This folder cannot be written" + std::string(kOwnFolder);
@@ -71,7 +71,7 @@ std::string damaged_tree_part(std::string_view path, std::string_view what) {
          ", not a whole PNG): unpack Glyphrig anew from its archive.";
 }
 
-std::optional<std::string> missing_tree_part(const render_request& request) {
+std::optional<std::string> missing_part_reason(const render_request& request) {
   std::error_code error;
   const std::string_view folder = typeface_of(request.font_kind).folder;
   if (!std::filesystem::is_directory(folder, error)) {
@@ -94,7 +94,7 @@ std::optional<sign_art> street_sign_art() {
   return sign_art{.sign = *sign, .left = *left, .right = *right};
 }
 
-std::optional<std::string> missing_glyph_picture(const std::vector<std::string>& pictures) {
+std::optional<std::string> missing_picture_reason(const std::vector<std::string>& pictures) {
   std::error_code error;
   for (const std::string& picture : pictures) {
     if (!std::filesystem::is_regular_file(picture, error)) {

@@ -15,24 +15,24 @@ namespace glyphrig {
 
 // Whether the working directory is no working tree at all (it has no
 // alphabet folder); if so, the one line that says where to start glyphrig.
-std::optional<std::string> not_a_working_tree();
+std::optional<std::string> no_tree_reason();
 
 // Whether the working directory or its alphabet folder cannot be written, as
 // under Program Files on Windows; if so, the one line that says so. Found out
 // by making and removing a file of our own: permission bits say nothing for
 // root, nor for Windows' access lists.
-std::optional<std::string> cannot_write_here();
+std::optional<std::string> unwritable_reason();
 
 // Whether the working directory lacks a folder or a background that this
 // run's commands read, or holds a background that is no whole PNG; if so, the
 // one line that says what is missing or damaged and how to get it. The tools
 // themselves are found, or missed, by the command layer.
-std::optional<std::string> missing_tree_part(const render_request& request);
+std::optional<std::string> missing_part_reason(const render_request& request);
 
 // Whether a glyph picture that the strip names is missing from the font's
 // folder, as in a tree laid out before the program drew those characters;
 // if so, the one line that names the first.
-std::optional<std::string> missing_glyph_picture(const std::vector<std::string>& pictures);
+std::optional<std::string> missing_picture_reason(const std::vector<std::string>& pictures);
 
 // The sizes of the street sign's pictures, or none where one is no whole PNG.
 std::optional<sign_art> street_sign_art();

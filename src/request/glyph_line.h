@@ -6,7 +6,7 @@
 namespace glyphrig {
 
 // What names one glyph picture in a font's folder. A byte of code page 850,
-// 0 to 255, names "<byte>.png", as the pictures always were; a character
+// 0 to 255, names "<byte>.png"; a character
 // that the code page lacks and the font draws all the same names
 // "u<code point>.png". Those characters all lie above U+00FF (the code page
 // holds every character of Latin-1), so the two never meet.

@@ -14,7 +14,7 @@ namespace glyphrig {
 enum class program { convert, composite, clean_up_script, clear_screen };
 
 // One word that a program gets. A path of the working tree is written with
-// '/'; where Windows has always been handed one with '\', the word says so.
+// '/'; where Windows is handed one with '\', the word says so.
 struct argument {
   argument(std::string word, bool windows_separators = false)
       : text(std::move(word)), backslashed(windows_separators) {}
