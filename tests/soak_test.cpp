@@ -256,6 +256,14 @@ child start_run(const fs::path& folder, int index, const std::string& answers,
     _exit(127);
   }
   forking.unlock();
+  if (run.pid < 0) {
+    // No run: nothing of it may be signalled or waited for, as kill and
+    // waitpid take -1 for every process there is.
+    close(input);
+    close(pipe_ends[0]);
+    close(pipe_ends[1]);
+    return run;
+  }
   // Both sides set the group, so that a signal to it right away finds it.
   setpgid(run.pid, run.pid);
   close(input);
@@ -273,12 +281,12 @@ void finish_runs(std::vector<child>& runs, const run_plan& plan) {
   while (open_outputs > 0) {
     const auto now = steady_clock::now();
     if (signal_due && now >= start + plan.after) {
-      kill(plan.whole_group ? -runs[0].pid : runs[0].pid, plan.signal);
+      if (runs[0].pid > 0) kill(plan.whole_group ? -runs[0].pid : runs[0].pid, plan.signal);
       signal_due = false;
     }
     if (now >= start + kInTime) {
       for (child& run : runs) {
-        if (run.output >= 0) {
+        if (run.output >= 0 && run.pid > 0) {
           run.result.in_time = false;
           kill(-run.pid, SIGKILL);
         }
@@ -303,7 +311,9 @@ void finish_runs(std::vector<child>& runs, const run_plan& plan) {
       }
     }
   }
-  for (child& run : runs) waitpid(run.pid, &run.result.wait_status, 0);
+  for (child& run : runs) {
+    if (run.pid > 0) waitpid(run.pid, &run.result.wait_status, 0);
+  }
 }
 
 // PNG chunks that say what the picture is, not when it was made.
