@@ -65,8 +65,7 @@ TEST(IsProgramCommand, KnowsEachShapeAndNothingNearIt) {
       {tint(""), false},
       {tint("red green"), false},
       {tint("red\tgreen"), false},
-      {tint("red").substr(0, tint("red").size() - sizeof(" " + std::string(kResultPicture)) + 1),
-       false},
+      {tint("red").substr(0, tint("red").rfind(' ')), false},  // no picture to write
       // The street sign and the plates.
       {row("on the street sign"), true},
       {row("on the fixed plate"), true},

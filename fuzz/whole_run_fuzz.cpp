@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool refused = run.output.find("Please retry with shorter text!") != std::string::npos;
   std::error_code ignored;
   const bool no_picture = !run.output.ends_with("done\n") &&
-                          !std::filesystem::exists(std::string(kResultPicture), ignored);
+                          !std::filesystem::exists(std::string(glyphrig::kResultPicture), ignored);
   if (run.status == 1 && run.drew && !refused && !no_picture) {
     fail("a run that drew ended with 1, yet", "it neither refused nor left no picture");
   }
