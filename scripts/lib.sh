@@ -1,8 +1,7 @@
 # shellcheck shell=bash
 # What the scripts of ./test, the ImageMagick builds and the benchmarks share:
-# the cache, timing, messages, Wine, scratch folders, and the kinds of picture
-# that the checks run. Sourced; it defines functions and variables and sets
-# no shell option.
+# the cache, timing, messages, Wine and scratch folders. Sourced; it defines
+# functions and variables and sets no shell option.
 
 # The caches outside the clone: what takes minutes to fetch or build is kept
 # here, so that a fresh clone does not do it again (CONTRIBUTING.md lists them).
@@ -99,23 +98,6 @@ unpack_zip() {
   unzip -q "$1" -d "$scratch/unpacked"
   unpacked=$(echo "$scratch"/unpacked/*/)
 }
-
-# Every kind of picture the checks draw, each once: its name, the answers (LF
-# line ends) and what the text lies on: `clear`, the transparent ground of a
-# screen font, or `background`, a street sign or a plate.
-# shellcheck disable=SC2034
-glyphrig_kinds=(
-  "large font, preset tint" $'1\n10\nGo now\n' clear
-  "chat font, typed code" $'0\n8\n#33cc99\nHi there\n' clear
-  "menu font, named colour" $'2\n8\nred\nMenu\n' clear
-  "chat font, codes asked again" $'0\n8\nreed\nff0000\nHi there\n' clear
-  "chat font, no tint" $'0\n0\nplain chat\n' clear
-  "street sign" $'3\nHarbour Road\n' background
-  "street sign that grows" $'3\nBürgermeister-Smidt-Straße Nord Ost\n' background
-  "fitted plate, two pieces" $'4\nab 12\ny\n' background
-  "fitted plate, three pieces" $'4\nWWWWWWWWWW\ny\n' background
-  "fixed plate" $'4\nGlyphrig\nn\n' background
-)
 
 # cached_versions DIR: the versions of a source kept in DIR, a folder each
 # with the SHA256SUMS of its files, whose files still match, newest first.

@@ -8,6 +8,25 @@ glyphrig_passed=0
 glyphrig_failed=0
 glyphrig_source=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# picture_kinds: every kind of picture the checks draw, each once, a line
+# each: its name, the answers (\n between them, as printf's %b reads them) and
+# what the text lies on: `clear`, the transparent ground of a screen font, or
+# `background`, a street sign or a plate; a bar between them.
+picture_kinds() {
+  cat <<'END'
+large font, preset tint|1\n10\nGo now\n|clear
+chat font, typed code|0\n8\n#33cc99\nHi there\n|clear
+menu font, named colour|2\n8\nred\nMenu\n|clear
+chat font, codes asked again|0\n8\nreed\nff0000\nHi there\n|clear
+chat font, no tint|0\n0\nplain chat\n|clear
+street sign|3\nHarbour Road\n|background
+street sign that grows|3\nBürgermeister-Smidt-Straße Nord Ost\n|background
+fitted plate, two pieces|4\nab 12\ny\n|background
+fitted plate, three pieces|4\nWWWWWWWWWW\ny\n|background
+fixed plate|4\nGlyphrig\nn\n|background
+END
+}
+
 # tree_path NAME: the path NAME (kResultPicture, kSignLeft...) of the working
 # tree, as src/request/tree_paths.h holds it, relative to the tree's top.
 tree_path() {
