@@ -4,14 +4,17 @@
 set -euo pipefail
 
 # The package lists are read by ./run and ./test, which source this file.
-# What building and running the program needs; ./run asks for these alone.
+# What building and running the program needs, the fonts' packages from the
+# list of the fonts; ./run asks for these alone.
 # shellcheck disable=SC2034
 glyphrig_run_packages=(
   cmake ninja-build g++ pkg-config
   imagemagick
   libfreetype-dev libpng-dev libharfbuzz-dev
-  fonts-dejavu-core fonts-dejavu-extra fonts-bebas-neue fonts-league-spartan fonts-roadgeek fonts-opendin
 )
+mapfile -t -O ${#glyphrig_run_packages[@]} glyphrig_run_packages < <(
+  grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../tools/glyph_art/font_packages.txt" | cut -f 1 |
+    awk '!seen[$0]++')
 
 # What ./test needs besides: clang++ and its sanitizer runtimes, GoogleTest, Google Benchmark,
 # and ccache, which keeps what each build compiled for the next run.
