@@ -1,12 +1,21 @@
 # shellcheck shell=bash
 # What the scripts of ./test, the ImageMagick builds and the benchmarks share:
-# the cache, timing, messages, Wine and scratch folders. Sourced; it defines
-# functions and variables and sets no shell option.
+# the cache, the working tree's paths, timing, messages, Wine and scratch
+# folders. Sourced; it defines functions and variables and sets no shell
+# option.
 
 # The caches outside the clone: what takes minutes to fetch or build is kept
 # here, so that a fresh clone does not do it again (CONTRIBUTING.md lists them).
 # shellcheck disable=SC2034
 glyphrig_cache=${GLYPHRIG_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/glyphrig}
+
+# tree_path NAME: the path NAME (kResultPicture, kSignLeft...) of the working
+# tree, as src/request/tree_paths.h holds it, relative to the tree's top.
+tree_path() {
+  sed -n "s|^inline constexpr std::string_view $1 = \"\(.*\)\";\$|\1|p" \
+    "$(dirname "${BASH_SOURCE[0]}")/../src/request/tree_paths.h" | grep . ||
+    die "no path $1 in src/request/tree_paths.h"
+}
 
 # now: milliseconds since the epoch. seconds_since START: the seconds since
 # START, a `now`, to a tenth.
@@ -75,9 +84,18 @@ keep_wineserver() {
 # where the system has a tmpfs that may run programs: the checks make and
 # remove thousands of small files, and on an ext4 disk each file took 16 times
 # as long to make.
+# CMake asks memory_folder too, for the scratch trees of the tests.
 scratch_in_memory() {
+  local folder
+  folder=$(memory_folder)
+  [ -z "$folder" ] || export TMPDIR=$folder
+}
+
+# memory_folder: /dev/shm where it is a tmpfs that may run programs; nothing
+# otherwise.
+memory_folder() {
   if grep -s '^[^ ]* /dev/shm tmpfs ' /proc/mounts | grep -qv noexec; then
-    export TMPDIR=/dev/shm
+    echo /dev/shm
   fi
 }
 

@@ -27,14 +27,6 @@ fixed plate|4\nGlyphrig\nn\n|background
 END
 }
 
-# tree_path NAME: the path NAME (kResultPicture, kSignLeft...) of the working
-# tree, as src/request/tree_paths.h holds it, relative to the tree's top.
-tree_path() {
-  sed -n "s|^inline constexpr std::string_view $1 = \"\(.*\)\";\$|\1|p" \
-    "$glyphrig_source/src/request/tree_paths.h" | grep . ||
-    die "no path $1 in src/request/tree_paths.h"
-}
-
 # command_line NAME [WORD1 [WORD2]]: the row NAME of tests/command_lines.txt,
 # the command line that a Windows user sees, with WORD1 in place of {1} and
 # WORD2 in place of {2}.
