@@ -11,9 +11,10 @@ glyphrig_cache=${GLYPHRIG_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/glyphrig}
 
 # tree_path NAME: the path NAME (kResultPicture, kSignLeft...) of the working
 # tree, as src/request/tree_paths.h holds it, relative to the tree's top.
+glyphrig_tree_paths=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/src/request/tree_paths.h
 tree_path() {
-  sed -n "s|^inline constexpr std::string_view $1 = \"\(.*\)\";\$|\1|p" \
-    "$(dirname "${BASH_SOURCE[0]}")/../src/request/tree_paths.h" | grep . ||
+  sed -n "s|^inline constexpr std::string_view $1 = \"\(.*\)\";\$|\1|p" "$glyphrig_tree_paths" |
+    grep . ||
     die "no path $1 in src/request/tree_paths.h"
 }
 
