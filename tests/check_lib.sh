@@ -157,6 +157,12 @@ tool_messages() {
 screen_of() { tmux -S "$tmux_socket" capture-pane -p -t "$1" -S - 2>/dev/null || true; }
 on_screen() { screen_of "$1" | grep -qF "$2"; }
 
+# type_line SESSION LINE: LINE typed into the tmux session as it is, then Enter.
+type_line() {
+  tmux -S "$tmux_socket" send-keys -t "$1" -l "$2"
+  tmux -S "$tmux_socket" send-keys -t "$1" Enter
+}
+
 # wait_until WHAT COMMAND...: true once the command succeeds, within 120 s: far
 # longer than Wine takes to start a program on a busy machine. A failure
 # otherwise.

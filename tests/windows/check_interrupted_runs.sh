@@ -50,10 +50,7 @@ interrupted() {
     "(cd '$dir' && wine glyphrig.exe); echo \"status \$?\"; sleep 600" \; \
     set-option -t "$name" remain-on-exit on
   wait_until "$name: the font menu" on_screen "$name" 'Enter font type number:' || return 0
-  while IFS= read -r line; do
-    tmux -S "$tmux_socket" send-keys -t "$name" -l "$line"
-    tmux -S "$tmux_socket" send-keys -t "$name" Enter
-  done <<<"$answers"
+  while IFS= read -r line; do type_line "$name" "$line"; done <<<"$answers"
   if [ "$waits_at" = 0 ]; then
     wait_until "$name: done" on_screen "$name" 'done' || return 0
   else

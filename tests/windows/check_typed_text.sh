@@ -84,21 +84,19 @@ for console in "${consoles[@]}"; do
   tmux -S "$tmux_socket" -u new-session -d -s "$console" -x 200 -y 60 \
     "cd '$dir' && $start; echo \"status \$?\"; sleep 600"
 done
-for console in "${consoles[@]}"; do
-  wait_until "typed at a $console console: the font menu" on_screen "$console" \
-    'Enter font type number:' && tmux -S "$tmux_socket" send-keys -t "$console" 0 Enter
-done
-for console in "${consoles[@]}"; do
-  wait_until "typed at a $console console: the colour menu" on_screen "$console" \
-    'Enter color number:' && tmux -S "$tmux_socket" send-keys -t "$console" 0 Enter
-done
-for console in "${consoles[@]}"; do
-  if wait_until "typed at a $console console: the text question" on_screen "$console" \
-    'Enter your text line:'; then
-    tmux -S "$tmux_socket" send-keys -t "$console" -l "$typed"
-    tmux -S "$tmux_socket" send-keys -t "$console" Enter
-  fi
-done
+# answer_on_every_console WHAT QUESTION ANSWER: ANSWER typed at each console
+# once QUESTION is on its screen.
+answer_on_every_console() {
+  local console
+  for console in "${consoles[@]}"; do
+    if wait_until "typed at a $console console: $1" on_screen "$console" "$2"; then
+      type_line "$console" "$3"
+    fi
+  done
+}
+answer_on_every_console "the font menu" 'Enter font type number:' 0
+answer_on_every_console "the colour menu" 'Enter color number:' 0
+answer_on_every_console "the text question" 'Enter your text line:' "$typed"
 for console in "${consoles[@]}"; do
   wait_until "typed at a $console console: the end" on_screen "$console" 'status ' || true
   screen=$(screen_of "$console")
