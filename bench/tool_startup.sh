@@ -14,6 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/timing_lib.sh
+source tests/check_lib.sh
 rounds=${1:-60}
 timer=$PWD/build/bench/run_timer
 convert=$(tree_path kConvertTool)
@@ -29,6 +30,8 @@ cp "build/$convert" "build/$(tree_path kCompositeTool)" "build/$(tree_path kTool
   "$work/shipped/$(tree_path kToolFolder)/"
 
 write_answers
+# The strip of one glyph, as the program runs it.
+one_call=$(command_line strip "$(glyph_paths normal 72)")
 
 # time_one WHAT SIDE: microseconds of one convert call or one whole run; its
 # page faults go to $work/faults/WHAT.SIDE.
@@ -38,7 +41,7 @@ time_one() {
     local tool=${convert##*/}
     [ "$2" = debian ] || tool=$convert
     (cd "$tree" && PATH=$work/bin "$timer" "${faults[@]}" /dev/null /bin/sh -c \
-      "echo Working...; $tool alphabet/normal/72.png +append +repage $(tree_path kResultPicture); echo done")
+      "echo Working...; $tool ${one_call#* }; echo done")
   else
     (cd "$tree" && PATH=$work/bin "$timer" "${faults[@]}" "$work/answers/$1" ./glyphrig)
   fi
