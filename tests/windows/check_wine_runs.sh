@@ -72,8 +72,8 @@ calls() {
 }
 
 # dialogue NAME ANSWERS STATUS LAST_LINE STEPS: a whole run and what it must
-# give, in $scratch/case-N/expected/ for the Nth; STEPS as for calls, a
-# semicolon and a space between them.
+# give, kept in $scratch/expected-N/ for the Nth (it runs in $scratch/case-N);
+# STEPS as for calls, a semicolon and a space between them.
 dialogues=0
 dialogue() {
   local expected=$scratch/expected-$dialogues steps=()
@@ -131,13 +131,14 @@ street_w=$(tree_path kAlphabetFolder)/street/87.png
 sign_height=$(size_of h "$(tree_path kStreetBackground)")
 sign_middle=$((30 * $(size_of w "$street_w") + sign_height - $(size_of h "$street_w") -
   $(size_of w "$(tree_path kSignLeft)") - $(size_of w "$(tree_path kSignRight)")))
-fixed_plate_56px="strip: $(glyph_paths car 65 66 32 49 50)"
-# The fitted plates, in pixels of text: 56 cuts the right piece (its source
-# path is the one with backslashes), 133 the left one, 220 takes three
-# pieces, and 352 is refused once the whole end pieces are made. Every plate
-# of 308 px is more than lies between the fixed plate's bolts. A line of 1,000
-# characters is far longer than cmd.exe would take (8,191 characters).
-fitted_56px="$fixed_plate_56px; plate left cut: 101; plate right cut: 45; plate two pieces; on the joined background"
+# The plates, in pixels of text: "ab 12" is 56 px, and on a fitted plate cuts
+# the right piece (its source path is the one with backslashes); 133 cuts the
+# left one, 220 takes three pieces, and 352 is refused once the whole end
+# pieces are made. 308 px (14 W) is more than lies between the fixed plate's
+# bolts. A line of 1,000 characters is far longer than cmd.exe would take
+# (8,191 characters).
+strip_ab_12="strip: $(glyph_paths car 65 66 32 49 50)"
+fitted_ab_12="$strip_ab_12; plate left cut: 101; plate right cut: 45; plate two pieces; on the joined background"
 
 # NAME | ANSWERS (\r and \n as printf's %b reads them) | STATUS | LAST LINE | STEPS
 while IFS='|' read -r name answers status last steps; do
@@ -152,10 +153,10 @@ menu font, typed code|2\r\n8\r\n#123456 more words\r\nab\r\n|0|done|colour check
 large font, a code without its #|1\r\n8\r\nff0000\r\nA\r\n|0|done|colour check: #ff0000; strip: $(glyph_paths large 65); tint: #ff0000
 street sign|3\r\nHarbour Rd\r\n|0|done|strip: $(glyph_paths street 72 65 82 66 79 85 82 32 82 68); on the street sign
 street sign that grows|3\r\n$(repeated 30 W | tr -d ' ')\r\n|0|done|strip: $(glyph_paths street "$(repeated 30 87)"); sign middle: $sign_middle, $sign_height; sign joined; on the joined background
-fixed plate|4\r\nab 12\r\nN\r\nn\r\n|0|done|$fixed_plate_56px; on the fixed plate
+fixed plate|4\r\nab 12\r\nN\r\nn\r\n|0|done|$strip_ab_12; on the fixed plate
 fixed plate too wide|4\r\n$(repeated 14 W | tr -d ' ')\r\nn\r\n|1|$refusal|strip: $(glyph_paths car "$(repeated 14 87)")
-fitted plate, right piece cut|4\r\nab 12\r\nmaybe\r\ny\r\n|0|done|$fitted_56px
-fitted plate, LF line ends|4\nab 12\ny\n|0|done|$fitted_56px
+fitted plate, right piece cut|4\r\nab 12\r\nmaybe\r\ny\r\n|0|done|$fitted_ab_12
+fitted plate, LF line ends|4\nab 12\ny\n|0|done|$fitted_ab_12
 fitted plate, left piece cut|4\r\nglyphrig 26\r\ny\r\n|0|done|strip: $(glyph_paths car 71 76 89 80 72 82 73 71 32 50 54); plate right whole; plate left cut: 69; plate two pieces; on the joined background
 fitted plate, three pieces|4\r\n$(repeated 10 W | tr -d ' ')\r\ny\r\n|0|done|strip: $(glyph_paths car "$(repeated 10 87)"); plate right whole; plate left whole; plate middle cut: 96; plate three pieces; on the joined background
 fitted plate too wide|4\r\n$(repeated 16 W | tr -d ' ')\r\ny\r\n|1|$refusal|strip: $(glyph_paths car "$(repeated 16 87)"); plate right whole; plate left whole
