@@ -14,9 +14,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/timing_lib.sh
+source tests/check_lib.sh
 rounds=${1:-60}
 timer=$PWD/build/bench/run_timer
-need_built build/tree/glyphrig build/imagemagick/convert "$timer"
+convert=$(tree_path kConvertTool)
+need_built build/tree/glyphrig "build/$convert" "$timer"
 make_work
 mkdir "$work/bin" "$work/faults"
 for link in convert=/usr/bin/convert composite=/usr/bin/composite rm=/bin/rm dirname=/usr/bin/dirname; do
@@ -24,19 +26,22 @@ for link in convert=/usr/bin/convert composite=/usr/bin/composite rm=/bin/rm dir
 done
 cp -r build/tree "$work/debian"
 cp -r build/tree "$work/shipped"
-cp build/imagemagick/{convert,composite,*.xml} "$work/shipped/imagemagick/"
+cp "build/$convert" "build/$(tree_path kCompositeTool)" "build/$(tree_path kToolFolder)"/*.xml \
+  "$work/shipped/$(tree_path kToolFolder)/"
 
 write_answers
+# The strip of one glyph, as the program runs it.
+one_call=$(command_line strip "$(glyph_paths normal 72)")
 
 # time_one WHAT SIDE: microseconds of one convert call or one whole run; its
 # page faults go to $work/faults/WHAT.SIDE.
 time_one() {
   local tree=$work/$2 faults=(--faults "$work/faults/$1.$2")
   if [ "$1" = one_call ]; then
-    local convert=convert
-    [ "$2" = debian ] || convert=imagemagick/convert
+    local tool=${convert##*/}
+    [ "$2" = debian ] || tool=$convert
     (cd "$tree" && PATH=$work/bin "$timer" "${faults[@]}" /dev/null /bin/sh -c \
-      "echo Working...; $convert alphabet/normal/72.png +append +repage result.png; echo done")
+      "echo Working...; $tool ${one_call#* }; echo done")
   else
     (cd "$tree" && PATH=$work/bin "$timer" "${faults[@]}" "$work/answers/$1" ./glyphrig)
   fi
@@ -52,7 +57,7 @@ time_rounds "$rounds" debian shipped "${whats[@]}"
 echo
 echo "$(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores, $(. /etc/os-release && echo "$PRETTY_NAME")"
 echo "Debian's $(/usr/bin/convert -version | sed -n 's/^Version: \(ImageMagick [^ ]* [^ ]*\).*/\1/p')" \
-  "against the shipped $("$work/shipped/imagemagick/convert" -version |
+  "against the shipped $("$work/shipped/$convert" -version |
     sed -n 's/^Version: \(ImageMagick [^ ]* [^ ]*\).*/\1/p'), $rounds rounds"
 echo "(times: medians; ratio: the median of each round's shipped/Debian, and the half"
 echo " width of its 95% interval; page faults: medians, of all the processes of a call or run)"

@@ -18,7 +18,9 @@ rounds=${1:-120}
 tree=build/tree
 timer=$PWD/build/bench/run_timer
 in_process=$PWD/build/bench/glyphrig_bench
-need_built "$tree/glyphrig" "$tree/alphabet/car/background_car.png" "$timer" "$in_process"
+result=$(tree_path kResultPicture)
+clean_up=$(tree_path kCleanUpScript).sh
+need_built "$tree/glyphrig" "$tree/$(tree_path kFixedPlate)" "$timer" "$in_process"
 make_work
 mkdir "$work/scripts"
 write_answers
@@ -26,32 +28,33 @@ write_answers
 # The commands of each run, recorded by tools that note their call as a shell
 # command line and then run the system's ImageMagick.
 cp -r "$tree" "$work/record"
-for tool in convert composite; do
-  cat >"$work/record/imagemagick/$tool" <<TOOL
+for tool in "$(tree_path kConvertTool)" "$(tree_path kCompositeTool)"; do
+  cat >"$work/record/$tool" <<TOOL
 #!/usr/bin/env bash
-{ printf '%q' $tool; printf ' %q' "\$@"; printf '\n'; } >>"\$RECORD"
-exec $tool "\$@"
+{ printf '%q' ${tool##*/}; printf ' %q' "\$@"; printf '\n'; } >>"\$RECORD"
+exec ${tool##*/} "\$@"
 TOOL
-  chmod +x "$work/record/imagemagick/$tool"
+  chmod +x "$work/record/$tool"
 done
-mv "$work/record/alphabet/remove_temp.sh" "$work/record/alphabet/remove_temp_real.sh"
-cat >"$work/record/alphabet/remove_temp.sh" <<'SCRIPT'
-printf 'sh alphabet/remove_temp.sh\n' >>"$RECORD"
-exec sh "$(dirname "$0")/remove_temp_real.sh"
+real_clean_up=${clean_up%.sh}_real.sh
+mv "$work/record/$clean_up" "$work/record/$real_clean_up"
+cat >"$work/record/$clean_up" <<SCRIPT
+printf 'sh $clean_up\n' >>"\$RECORD"
+exec sh "\$(dirname "\$0")/${real_clean_up##*/}"
 SCRIPT
 for kind in "${kinds[@]}"; do
   script=$work/scripts/$kind.sh
   echo 'echo Working...' >"$script"
   (cd "$work/record" && RECORD=$script ./glyphrig <"$work/answers/$kind" >/dev/null)
   echo 'echo done' >>"$script"
-  cp "$work/record/result.png" "$work/record/$kind.png"
+  cp "$work/record/$result" "$work/record/$kind.png"
 done
 
 # The timed tree, and a check that the script makes the same picture as the program.
 cp -r "$tree" "$work/tree"
 for kind in "${kinds[@]}"; do
   (cd "$work/tree" && "$timer" /dev/null sh "$work/scripts/$kind.sh" >/dev/null)
-  if [ "$(compare -metric AE "$work/tree/result.png" "$work/record/$kind.png" null: 2>&1)" != 0 ]; then
+  if [ "$(compare -metric AE "$work/tree/$result" "$work/record/$kind.png" null: 2>&1)" != 0 ]; then
     echo "whole_runs: the script for $kind makes another picture than the program" >&2
     exit 1
   fi
@@ -59,7 +62,7 @@ done
 
 # time_one KIND WHICH: microseconds of one run, by the program or by the script.
 time_one() {
-  rm -f "$work/tree/result.png"
+  rm -f "$work/tree/$result"
   if [ "$2" = glyphrig ]; then
     (cd "$work/tree" && "$timer" "$work/answers/$1" ./glyphrig)
   else

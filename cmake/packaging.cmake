@@ -8,16 +8,17 @@
 
 # The glyph pictures are drawn by a host tool, so a cross build takes them
 # from the native build's tree.
-set(GLYPHRIG_ALPHABET_DIR ${GLYPHRIG_TREE}/alphabet
+set(GLYPHRIG_ALPHABET_DIR ${GLYPHRIG_TREE}/${glyphrig_path_kAlphabetFolder}
     CACHE PATH "The drawn alphabet/ folder (glyph pictures and backgrounds) to package")
 
+get_filename_component(glyphrig_clean_up_folder ${glyphrig_path_kCleanUpScript} DIRECTORY)
 if(WIN32)
-  set(glyphrig_clean_up remove_temp.bat)
+  set(glyphrig_clean_up ${glyphrig_path_kCleanUpScript}.bat)
   set(glyphrig_users_readme README-windows.txt)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME win64)
 else()
-  set(glyphrig_clean_up remove_temp.sh)
+  set(glyphrig_clean_up ${glyphrig_path_kCleanUpScript}.sh)
   set(glyphrig_users_readme README-linux.txt)
   set(CPACK_GENERATOR TGZ)
   # One archive for each machine: Linux-x86_64, Linux-aarch64.
@@ -50,9 +51,9 @@ install(CODE "
     endif()
   endforeach()")
 foreach(folder ${glyphrig_font_folders})
-  install(DIRECTORY ${GLYPHRIG_ALPHABET_DIR}/${folder} DESTINATION alphabet)
+  install(DIRECTORY ${GLYPHRIG_ALPHABET_DIR}/${folder} DESTINATION ${glyphrig_path_kAlphabetFolder})
 endforeach()
-install(PROGRAMS tree/alphabet/${glyphrig_clean_up} DESTINATION alphabet)
+install(PROGRAMS tree/${glyphrig_clean_up} DESTINATION ${glyphrig_clean_up_folder})
 # ImageMagick 6's convert and composite for this system, built from Debian's
 # sources (once per source version: the script keeps them in a cache outside
 # the clone), so that an unpacked archive draws the same pictures everywhere.
@@ -74,9 +75,9 @@ if(GLYPHRIG_ARCHIVE_IMAGEMAGICK)
     set(glyphrig_tool_files coder.xml colors.xml english.xml log.xml magic.xml policy.xml)
   endif()
   string(REGEX REPLACE "-.*" "" glyphrig_tool_system ${glyphrig_tools_target})
-  set(glyphrig_imagemagick ${CMAKE_BINARY_DIR}/imagemagick)
-  set(glyphrig_tools ${glyphrig_imagemagick}/convert${glyphrig_tool_suffix}
-                     ${glyphrig_imagemagick}/composite${glyphrig_tool_suffix})
+  set(glyphrig_imagemagick ${CMAKE_BINARY_DIR}/${glyphrig_path_kToolFolder})
+  set(glyphrig_tools ${CMAKE_BINARY_DIR}/${glyphrig_path_kConvertTool}${glyphrig_tool_suffix}
+                     ${CMAKE_BINARY_DIR}/${glyphrig_path_kCompositeTool}${glyphrig_tool_suffix})
   list(TRANSFORM glyphrig_tool_files PREPEND ${glyphrig_imagemagick}/)
   add_custom_command(
     OUTPUT ${glyphrig_tools} ${glyphrig_tool_files} ${glyphrig_imagemagick}/README.txt
@@ -88,11 +89,12 @@ if(GLYPHRIG_ARCHIVE_IMAGEMAGICK)
     COMMENT "ImageMagick's convert and composite for ${glyphrig_tools_target} from Debian's sources"
     USES_TERMINAL)
   add_custom_target(imagemagick_tools ALL DEPENDS ${glyphrig_tools})
-  install(PROGRAMS ${glyphrig_tools} DESTINATION imagemagick)
-  install(FILES ${glyphrig_tool_files} ${glyphrig_imagemagick}/README.txt DESTINATION imagemagick)
+  install(PROGRAMS ${glyphrig_tools} DESTINATION ${glyphrig_path_kToolFolder})
+  install(FILES ${glyphrig_tool_files} ${glyphrig_imagemagick}/README.txt
+          DESTINATION ${glyphrig_path_kToolFolder})
   install(DIRECTORY ${glyphrig_imagemagick}/licenses/ DESTINATION licenses)
 else()
-  install(FILES tree/imagemagick/README.txt DESTINATION imagemagick)
+  install(FILES tree/${glyphrig_path_kToolFolder}/README.txt DESTINATION ${glyphrig_path_kToolFolder})
 endif()
 
 # The Linux program is static, as its tools are: it needs no dynamic loader
@@ -112,9 +114,13 @@ install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
 install(FILES NOTICE.txt DESTINATION .)
 install(FILES LICENSE DESTINATION licenses RENAME glyphrig-LICENSE.txt)
 # The licences of the fonts that the pictures and the icon are drawn from.
-foreach(package fonts-dejavu-core fonts-dejavu-extra fonts-bebas-neue fonts-league-spartan
-                fonts-roadgeek fonts-opendin)
-  install(FILES /usr/share/doc/${package}/copyright DESTINATION licenses RENAME ${package}.txt)
+# Each package's licence once, as two fonts may come from one package.
+set(glyphrig_font_licences_installed)
+foreach(package licence IN ZIP_LISTS glyphrig_font_packages glyphrig_font_licences)
+  if(NOT package IN_LIST glyphrig_font_licences_installed)
+    install(FILES ${licence} DESTINATION licenses RENAME ${package}.txt)
+    list(APPEND glyphrig_font_licences_installed ${package})
+  endif()
 endforeach()
 
 set(CPACK_PACKAGE_NAME glyphrig)

@@ -3,11 +3,12 @@
 enable_language(RC)
 
 find_program(GLYPHRIG_CONVERT convert REQUIRED)
-set(GLYPHRIG_ICON_FONT /usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf
+glyphrig_font(kBebasBold glyphrig_icon_font glyphrig_icon_package)
+set(GLYPHRIG_ICON_FONT ${glyphrig_icon_font}
     CACHE FILEPATH "The face of the letter on the program's icon")
 if(NOT EXISTS ${GLYPHRIG_ICON_FONT})
   message(FATAL_ERROR "The icon's font ${GLYPHRIG_ICON_FONT} is missing; "
-                      "install it with: apt-get install fonts-bebas-neue")
+                      "install it with: apt-get install ${glyphrig_icon_package}")
 endif()
 
 set(GLYPHRIG_ICON ${CMAKE_CURRENT_BINARY_DIR}/glyphrig.ico)

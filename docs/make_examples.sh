@@ -4,7 +4,9 @@
 #   cmake --preset default && cmake --build --preset default
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 tree=build/tree
+result=$(tree_path kResultPicture)
 if [ ! -x "$tree/glyphrig" ] || [ ! -d "$tree/alphabet/car" ]; then
   echo "make_examples: $tree is not built yet; run: cmake --preset default && cmake --build --preset default" >&2
   exit 1
@@ -19,14 +21,14 @@ mkdir -p docs/images
 draw() {
   local file=$1
   shift
-  rm -f "$work/tree/result.png"
+  rm -f "$work/tree/$result"
   (cd "$work/tree" && printf '%s\n' "$@" | ./glyphrig >/dev/null)
-  if [ ! -f "$work/tree/result.png" ]; then
+  if [ ! -f "$work/tree/$result" ]; then
     echo "make_examples: the run for $file made no picture" >&2
     exit 1
   fi
   # Strip the time stamps so unchanged pictures stay unchanged in git.
-  convert "$work/tree/result.png" -strip "$file"
+  convert "$work/tree/$result" -strip "$file"
 }
 
 # example NAME ANSWER...: one run's picture as docs/images/NAME.png.

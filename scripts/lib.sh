@@ -1,13 +1,22 @@
 # shellcheck shell=bash
 # What the scripts of ./test, the ImageMagick builds and the benchmarks share:
-# the cache, timing, messages, Wine, scratch folders, and the kinds of picture
-# that the checks run. Sourced; it defines functions and variables and sets
-# no shell option.
+# the cache, the working tree's paths, timing, messages, Wine and scratch
+# folders. Sourced; it defines functions and variables and sets no shell
+# option.
 
 # The caches outside the clone: what takes minutes to fetch or build is kept
 # here, so that a fresh clone does not do it again (CONTRIBUTING.md lists them).
 # shellcheck disable=SC2034
 glyphrig_cache=${GLYPHRIG_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/glyphrig}
+
+# tree_path NAME: the path NAME (kResultPicture, kSignLeft...) of the working
+# tree, as src/request/tree_paths.h holds it, relative to the tree's top.
+glyphrig_tree_paths=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/src/request/tree_paths.h
+tree_path() {
+  sed -n "s|^inline constexpr std::string_view $1 = \"\(.*\)\";\$|\1|p" "$glyphrig_tree_paths" |
+    grep . ||
+    die "no path $1 in src/request/tree_paths.h"
+}
 
 # now: milliseconds since the epoch. seconds_since START: the seconds since
 # START, a `now`, to a tenth.
@@ -76,9 +85,18 @@ keep_wineserver() {
 # where the system has a tmpfs that may run programs: the checks make and
 # remove thousands of small files, and on an ext4 disk each file took 16 times
 # as long to make.
+# CMake asks memory_folder too, for the scratch trees of the tests.
 scratch_in_memory() {
+  local folder
+  folder=$(memory_folder)
+  [ -z "$folder" ] || export TMPDIR=$folder
+}
+
+# memory_folder: /dev/shm where it is a tmpfs that may run programs; nothing
+# otherwise.
+memory_folder() {
   if grep -s '^[^ ]* /dev/shm tmpfs ' /proc/mounts | grep -qv noexec; then
-    export TMPDIR=/dev/shm
+    echo /dev/shm
   fi
 }
 
@@ -99,23 +117,6 @@ unpack_zip() {
   unzip -q "$1" -d "$scratch/unpacked"
   unpacked=$(echo "$scratch"/unpacked/*/)
 }
-
-# Every kind of picture the checks draw, each once: its name, the answers (LF
-# line ends) and what the text lies on: `clear`, the transparent ground of a
-# screen font, or `background`, a street sign or a plate.
-# shellcheck disable=SC2034
-glyphrig_kinds=(
-  "large font, preset tint" $'1\n10\nGo now\n' clear
-  "chat font, typed code" $'0\n8\n#33cc99\nHi there\n' clear
-  "menu font, named colour" $'2\n8\nred\nMenu\n' clear
-  "chat font, codes asked again" $'0\n8\nreed\nff0000\nHi there\n' clear
-  "chat font, no tint" $'0\n0\nplain chat\n' clear
-  "street sign" $'3\nHarbour Road\n' background
-  "street sign that grows" $'3\nBürgermeister-Smidt-Straße Nord Ost\n' background
-  "fitted plate, two pieces" $'4\nab 12\ny\n' background
-  "fitted plate, three pieces" $'4\nWWWWWWWWWW\ny\n' background
-  "fixed plate" $'4\nGlyphrig\nn\n' background
-)
 
 # cached_versions DIR: the versions of a source kept in DIR, a folder each
 # with the SHA256SUMS of its files, whose files still match, newest first.

@@ -4,30 +4,36 @@
 set -euo pipefail
 
 # The package lists are read by ./run and ./test, which source this file.
-# What building and running the program needs; ./run asks for these alone.
+# What building and running the program needs, the fonts' packages from the
+# list of the fonts; ./run asks for these alone.
 # shellcheck disable=SC2034
 glyphrig_run_packages=(
   cmake ninja-build g++ pkg-config
   imagemagick
   libfreetype-dev libpng-dev libharfbuzz-dev
-  fonts-dejavu-core fonts-dejavu-extra fonts-bebas-neue fonts-league-spartan fonts-roadgeek fonts-opendin
 )
+mapfile -t -O ${#glyphrig_run_packages[@]} glyphrig_run_packages < <(
+  grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../tools/glyph_art/font_packages.txt" | cut -f 1 |
+    awk '!seen[$0]++')
 
-# What ./test needs besides: clang++ and its sanitizer runtimes, GoogleTest, Google Benchmark,
-# and ccache, which keeps what each build compiled for the next run.
+# What ./test quick needs besides: GoogleTest, Google Benchmark, ccache, which
+# keeps what each build compiled for the next run, Python for the check of the
+# code page tables, and the habits every change keeps: every script clean
+# to shellcheck, C++ formatted.
+glyphrig_quick_packages=(libgtest-dev libbenchmark-dev ccache python3 shellcheck clang-format)
+
+# What ./test needs besides: clang++ and its sanitizer runtimes, and the rest below.
 # shellcheck disable=SC2034
 glyphrig_test_packages=(
-  clang libgtest-dev libbenchmark-dev libclang-rt-14-dev ccache
-  # the habits every change keeps: scripts shellcheck-clean, C++ formatted
-  shellcheck clang-format
+  "${glyphrig_quick_packages[@]}" clang libclang-rt-14-dev
   # glyphrig.exe: the cross compilers, Wine to run it, tools that read it back, unzip for its archive
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 icoutils libimage-exiftool-perl unzip
   # ImageMagick for glyphrig.exe, built from Debian's sources; ImageMagick 7 from npm to check against
   dpkg-dev npm
   # Typing in other languages: the locales the program runs in under Wine, a terminal to type
-  # into, and Python for the check of the code page tables
-  locales tmux python3
+  # into
+  locales tmux
   # minimal Debian roots to run the unpacked Linux archive in
   debootstrap
   # the Linux archive's tools, static against musl; a root with no C library but busybox;
@@ -44,17 +50,22 @@ glyphrig_test_packages=(
 # shellcheck disable=SC2034
 glyphrig_test_locales=(de_DE.UTF-8 pl_PL.UTF-8 ru_RU.UTF-8 el_GR.UTF-8 en_US.UTF-8)
 
+# glyphrig_missing_packages PACKAGE...: those that are not installed, one a line.
+glyphrig_missing_packages() {
+  local pkg
+  for pkg in "$@"; do
+    # Node.js from elsewhere brings an npm of its own, which Debian's would conflict with.
+    [ "$pkg" = npm ] && command -v npm >/dev/null && continue
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || echo "$pkg"
+  done
+}
+
 # glyphrig_install_missing PACKAGE...: installs those that are missing, or, when
 # not root, prints the command that would and stops. Its words go to standard
 # error, so that ./run's standard output is the program's alone.
 glyphrig_install_missing() {
-  local missing=() pkg
-  for pkg in "$@"; do
-    # Node.js from elsewhere brings an npm of its own, which Debian's would conflict with.
-    [ "$pkg" = npm ] && command -v npm >/dev/null && continue
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
-      missing+=("$pkg")
-  done
+  local missing
+  mapfile -t missing < <(glyphrig_missing_packages "$@")
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
     echo "glyphrig: missing Debian packages; install them with:" >&2

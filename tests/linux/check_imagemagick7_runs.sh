@@ -49,8 +49,10 @@ for side in left:-1 right:+1; do
   chmod +x "$scratch/bin-im6-${side%:*}/composite"
 done
 
-# Every kind: NAME, answers, and whether the text is centred on a background.
-cases=("${glyphrig_kinds[@]}")
+# Every kind: NAME|ANSWERS|GROUND, the ground telling whether the text is
+# centred on a background.
+mapfile -t cases < <(picture_kinds)
+result=$(tree_path kResultPicture)
 
 # folder_of I BIN: where case I runs with the tools of BIN.
 folder_of() {
@@ -66,7 +68,8 @@ folder_of() {
 run_in() {
   mkdir -p "$1"
   cp -r "$linux_tree"/. "$1"
-  rm -f "$1/result.png" "$1"/imagemagick/{convert,composite,magick}
+  rm -f "$1/$result" "$1/$(tree_path kConvertTool)" "$1/$(tree_path kCompositeTool)" \
+    "$1/$(tree_path kMagickTool)"
   if [[ $1 == "$inside"/* ]]; then
     (glyphrig_in_root "$im7_root" "$1" "/${inside#"$im7_root"/}/bin-$2" <<<"$3" >"$1/stdout" \
       2>"$1/stderr") || true
@@ -85,30 +88,32 @@ same_picture() {
 # references I: the ImageMagick 6 runs that case I is compared with.
 references() {
   echo im6
-  [ "${cases[$1 + 2]}" = clear ] || echo im6-left im6-right
+  [ "${cases[$1]##*|}" = clear ] || echo im6-left im6-right
 }
 
 # Each run ends with the program's closing pause: they run side by side.
-for ((i = 0; i < ${#cases[@]}; i += 3)); do
+for i in "${!cases[@]}"; do
+  IFS='|' read -r _ answers _ <<<"${cases[i]}"
+  printf -v answers '%b' "$answers"
   for bin in $(references "$i") im7 magick; do
     while [ "$(jobs -rp | wc -l)" -ge 4 ]; do wait -n; done
-    run_in "$(folder_of "$i" "$bin")" "$bin" "${cases[i + 1]}" &
+    run_in "$(folder_of "$i" "$bin")" "$bin" "$answers" &
   done
 done
 wait
 
-for ((i = 0; i < ${#cases[@]}; i += 3)); do
-  name=${cases[i]}
+for i in "${!cases[@]}"; do
+  name=${cases[i]%%|*}
   read -ra references <<<"$(references "$i" | xargs)"
-  expect "$name: ImageMagick 6 made a picture" test -s "$(folder_of "$i" im6)/result.png"
+  expect "$name: ImageMagick 6 made a picture" test -s "$(folder_of "$i" im6)/$result"
   for bin in im7 magick; do
-    result=$(folder_of "$i" "$bin")/result.png
+    picture=$(folder_of "$i" "$bin")/$result
     expect_eq "$name, $bin: standard error" "$(cat "$(folder_of "$i" "$bin")/stderr")" ""
-    expect_eq "$name, $bin: the page is the picture" "$(identify -format '%g' "$result" 2>&1)" \
-      "$(identify -format '%wx%h+0+0' "$result" 2>&1)"
+    expect_eq "$name, $bin: the page is the picture" "$(identify -format '%g' "$picture" 2>&1)" \
+      "$(identify -format '%wx%h+0+0' "$picture" 2>&1)"
     matched=
     for reference in "${references[@]}"; do
-      same_picture "$result" "$(folder_of "$i" "$reference")/result.png" && matched=$reference &&
+      same_picture "$picture" "$(folder_of "$i" "$reference")/$result" && matched=$reference &&
         break
     done
     expect "$name, $bin: ImageMagick 6's picture within 6% (placements: ${references[*]})" \

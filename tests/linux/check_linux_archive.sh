@@ -66,7 +66,7 @@ if [[ $reference != *.zip ]]; then
     "$(diff <(tar -tzf "$tgz" | cut -d/ -f2- | sort) <(tar -tzf "$reference" | cut -d/ -f2- | sort) |
       grep '^[<>]' || true)" "> licenses/musl-copyright.txt"
 fi
-for program in glyphrig imagemagick/convert imagemagick/composite; do
+for program in glyphrig "$(tree_path kConvertTool)" "$(tree_path kCompositeTool)"; do
   expect "tar.gz: $program is a static $machine program" \
     grep -q "$machine.*statically linked" <(file -b "$linux/$program")
   expect_eq "tar.gz: $program asks for no glibc version" \
@@ -77,11 +77,14 @@ for root in "${roots[@]}"; do
     "$(chroot "$root" /bin/sh -c 'command -v convert composite magick' || true)" ""
 done
 
-# NAME, answers, and what the text lies on (too_wide: no picture is to be
-# made): every kind, then a typed line and one that Debian's limit refuses.
-cases=("${glyphrig_kinds[@]}"
-  "chat font, typed German and Polish" $'0\n0\nGrüße aus Łódź\n' clear
-  "chat line of 1300 W, 16,900 px" $'0\n0\n'"$(printf 'W%.0s' {1..1300})"$'\n' too_wide
+# NAME|ANSWERS|GROUND (too_wide: no picture is to be made), as picture_kinds:
+# every kind, then a typed line and one that Debian's limit refuses.
+mapfile -t cases < <(
+  picture_kinds
+  cat <<END
+chat font, typed German and Polish|0\n0\nGrüße aus Łódź\n|clear
+chat line of 1300 W, 16,900 px|0\n0\n$(repeated 1300 W | tr -d ' ')\n|too_wide
+END
 )
 
 # run_case I ANSWERS: a copy of each unpacked folder, the Linux one run in
@@ -104,34 +107,32 @@ run_case() {
       ./glyphrig <<<"$2" >"../$dir.reference" 2>&1) || true
   fi
 }
-for ((i = 0; i < ${#cases[@]}; i += 3)); do
+for i in "${!cases[@]}"; do
+  IFS='|' read -r _ answers _ <<<"${cases[i]}"
+  printf -v answers '%b' "$answers"
   while [ "$(jobs -rp | wc -l)" -ge 3 ]; do wait -n; done
-  run_case "$i" "${cases[i + 1]}" &
+  run_case "$i" "$answers" &
 done
 wait
 
-# tool_messages OUTPUT: ImageMagick's messages in a run's output, up to the
-# file they name.
-tool_messages() {
-  grep -Eo '(convert|composite)(\.exe)?: [^`]*' "$1" | sed 's/\.exe:/:/' || true
-}
-
-for ((i = 0; i < ${#cases[@]}; i += 3)); do
-  name=${cases[i]} dir=case-$i
-  reference_result=$scratch/$dir/result.png
-  [ "${cases[i + 2]}" = too_wide ] ||
+result=$(tree_path kResultPicture)
+for i in "${!cases[@]}"; do
+  IFS='|' read -r name _ ground <<<"${cases[i]}"
+  dir=case-$i
+  reference_result=$scratch/$dir/$result
+  [ "$ground" = too_wide ] ||
     expect "$name: $reference_name made a picture" test -s "$reference_result"
   for r in "${!roots[@]}"; do
     in="${roots[r]##*/}, $name" output=$scratch/$dir.linux-$r
     expect_eq "$in: the tools' messages in the root and of $reference_name" \
       "$(tool_messages "$output")" "$(tool_messages "$scratch/$dir.reference")"
-    if [ "${cases[i + 2]}" = too_wide ]; then
+    if [ "$ground" = too_wide ]; then
       expect "$in: refused in the root by Debian's limit" grep -q 'exceeds limit' "$output"
       continue
     fi
     expect_eq "$in: in the root, glyphrig runs to its end" "$(tail -n 1 "$output")" "done"
     expect_eq "$in: the root's picture is the reference archive's, colour and alpha" \
-      "$(compare -alpha set -channel RGBA -metric AE "${insides[r]}/$dir/result.png" \
+      "$(compare -alpha set -channel RGBA -metric AE "${insides[r]}/$dir/$result" \
         "$reference_result" null: 2>&1)" 0
   done
 done

@@ -14,6 +14,8 @@ source "$(dirname "$0")/../check_lib.sh"
 zip=$(realpath "$1")
 
 unpack_zip "$zip"
+result=$(tree_path kResultPicture)
+street=$(tree_path kStreetBackground)
 
 # fault_case NAME ANSWERS LAST_LINE CUT [USER_PREFIX]: a run in a fresh copy of
 # the unpacked folder with the picture CUT (if any) cut to half its size; as
@@ -38,13 +40,13 @@ fault_case() {
   expect_eq "$name: exit status" "$status" 1
   expect_eq "$name: the last line" "$(tail -n 1 "$out")" "$last"$'\r'
   expect "$name: no done" test -z "$(grep 'done' "$out" || true)"
-  expect "$name: no picture" test ! -e "$dir/result.png"
+  expect "$name: no picture" test ! -e "$dir/$result"
 }
 cases=0
 
 fault_case "a background cut short" $'3\r\nMain St\r\n' \
-  "Damaged alphabet/street/background_street.png (a background picture, not a whole PNG): unpack Glyphrig anew from its archive." \
-  alphabet/street/background_street.png
+  "Damaged $street (a background picture, not a whole PNG): unpack Glyphrig anew from its archive." \
+  "$street"
 fault_case "a glyph cut short" $'1\r\n10\r\nGo now\r\n' \
   "Damaged alphabet/large/71.png (a glyph picture, not a whole PNG): unpack Glyphrig anew from its archive." \
   alphabet/large/71.png
@@ -67,7 +69,7 @@ cp -al "$unpacked" "$pair"
 answers=($'4\r\nAB 12\r\ny\r\n' $'4\r\nWWWWWWWWWWWW\r\ny\r\n')
 for i in 0 1; do
   (cd "$pair" && printf '%s' "${answers[i]}" | wine glyphrig.exe >/dev/null 2>&1)
-  mv "$pair/result.png" "$pair/alone-$i.png"
+  mv "$pair/$result" "$pair/alone-$i.png"
 done
 for round in 1 2 3; do
   for i in 0 1; do
@@ -79,7 +81,7 @@ for round in 1 2 3; do
   done
   alike=0
   for i in 0 1; do
-    [ "$(compare -metric AE "$pair/result.png" "$pair/alone-$i.png" null: 2>&1)" != 0 ] ||
+    [ "$(compare -metric AE "$pair/$result" "$pair/alone-$i.png" null: 2>&1)" != 0 ] ||
       alike=$((alike + 1))
   done
   expect_eq "pair $round: the picture is the whole picture of one run" "$alike" 1

@@ -21,24 +21,10 @@ alphabet=$(linkable "$alphabet")
 tmux_socket=$scratch/tmux
 at_exit="tmux -S '$tmux_socket' kill-server 2>/dev/null || true"
 
-stopped='Stopped before the picture was finished: no result.png is left.'
-pieces=(alphabet/left.png alphabet/mid.png alphabet/right.png alphabet/background.png)
-
-screen_of() { tmux -S "$tmux_socket" capture-pane -p -t "$1" -S - 2>/dev/null || true; }
-
-# wait_until WHAT COMMAND...: true once the command succeeds, within 120 s: far
-# longer than Wine takes to start a program on a busy machine.
-wait_until() {
-  local what=$1 _
-  shift
-  for _ in $(seq 1200); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "$what: timed out"
-  return 1
-}
-on_screen() { screen_of "$1" | grep -qF "$2"; }
+result=$(tree_path kResultPicture)
+stopped="Stopped before the picture was finished: no $result is left."
+pieces=()
+for piece in kLeftPiece kMiddlePiece kRightPiece kJoinedBackground; do pieces+=("$(tree_path "$piece")"); done
 
 # Processes whose working directory is the folder: a tool left running.
 running_in() {
@@ -55,20 +41,16 @@ running_in() {
 interrupted() {
   local name=$1 answers=$2 waits_at=$3 dir=$scratch/case-${#checked[@]} line
   checked+=("$name")
-  mkdir -p "$dir/imagemagick" "$dir/alphabet"
-  cp -al "$alphabet"/{large,car} "$dir/alphabet/"
-  cp "$clean_up/remove_temp.bat" "$clean_up/run.lock" "$dir/alphabet/"
-  cp "$stand_ins/convert.exe" "$stand_ins/composite.exe" "$dir/imagemagick/"
+  lay_out_tree "$dir" large car
+  windows_clean_up "$dir"
+  recording_tools "$dir"
   cp "$exe" "$dir/"
   echo "$waits_at" >"$dir/stand_in_waits_at"
   tmux -S "$tmux_socket" new-session -d -s "$name" -x 120 -y 60 \
     "(cd '$dir' && wine glyphrig.exe); echo \"status \$?\"; sleep 600" \; \
     set-option -t "$name" remain-on-exit on
   wait_until "$name: the font menu" on_screen "$name" 'Enter font type number:' || return 0
-  while IFS= read -r line; do
-    tmux -S "$tmux_socket" send-keys -t "$name" -l "$line"
-    tmux -S "$tmux_socket" send-keys -t "$name" Enter
-  done <<<"$answers"
+  while IFS= read -r line; do type_line "$name" "$line"; done <<<"$answers"
   if [ "$waits_at" = 0 ]; then
     wait_until "$name: done" on_screen "$name" 'done' || return 0
   else
@@ -83,13 +65,13 @@ interrupted() {
   last=$(grep -v '^status ' <<<"$screen" | tail -n 1)
   if [ "$waits_at" = 0 ]; then
     expect_eq "$name: the status" "$status" "status 0"
-    expect "$name: the picture is left" test -e "$dir/result.png"
+    expect "$name: the picture is left" test -e "$dir/$result"
     return 0
   fi
   expect "$name: a status other than 0 ($status)" test "$status" != "status 0"
   expect_eq "$name: the last line" "$last" "$stopped"
   local picture
-  for picture in result.png "${pieces[@]}"; do
+  for picture in "$result" "${pieces[@]}"; do
     expect "$name: no $picture" test ! -e "$dir/$picture"
   done
   expect "$name: no tool still running" eval "! running_in '$dir'"
@@ -99,7 +81,7 @@ interrupted() {
   status=0
   (cd "$dir" && timeout 60 wine glyphrig.exe <<<"$answers" >"$dir/next.out" 2>&1) || status=$?
   expect_eq "$name: the next run's status" "$status" 0
-  expect "$name: the next run draws" test -e "$dir/result.png"
+  expect "$name: the next run draws" test -e "$dir/$result"
 }
 
 checked=()

@@ -18,20 +18,22 @@ alphabet=$(realpath "$3")
 cases=$(realpath "$4")
 
 make_scratch
+alphabet=$(linkable "$alphabet")
+clean_up=$alphabet
 tmux_socket=$scratch/tmux
 at_exit="tmux -S '$tmux_socket' kill-server 2>/dev/null || true"
 
-# lay_out_tree DIR: what a chat-font run reads, with recording tools.
-lay_out_tree() {
-  mkdir -p "$1/imagemagick" "$1/alphabet"
-  cp "$stand_ins/convert.exe" "$stand_ins/composite.exe" "$1/imagemagick/"
-  cp -r "$alphabet/normal" "$alphabet/remove_temp.bat" "$1/alphabet/"
+# chat_tree DIR: what a chat-font run reads, with recording tools.
+chat_tree() {
+  lay_out_tree "$1" normal
+  recording_tools "$1"
+  windows_clean_up "$1"
   cp "$exe" "$1/"
 }
 
 # glyphs_drawn DIR: the name of each picture in the strip of the run in DIR.
 glyphs_drawn() {
-  head -n 1 "$1/calls.log" 2>/dev/null | grep -o 'alphabet/normal/u\?[0-9A-F]*\.png' |
+  head -n 1 "$1/calls.log" 2>/dev/null | grep -o "$(glyph_paths normal 'u\?[0-9A-F]*')" |
     sed 's|.*/||; s|\.png||' | paste -sd ' ' || true
 }
 
@@ -44,7 +46,7 @@ while IFS=$'\t' read -r name typed bytes; do
   case $name in '#'* | '') continue ;; esac
   names+=("$name")
   expected+=("$bytes")
-  lay_out_tree "$scratch/pipe-$i"
+  chat_tree "$scratch/pipe-$i"
   while [ "$(jobs -rp | wc -l)" -ge 4 ]; do wait -n || true; done
   (cd "$scratch/pipe-$i" && printf '0\r\n0\r\n%b\r\n' "$typed" |
     LC_ALL=de_DE.UTF-8 wine glyphrig.exe >stdout 2>stderr; echo $? >status) &
@@ -69,24 +71,10 @@ drawn='u0141 162 100 u017A 32 u041F u0440 u0438 u0432 u0435 u0442 32 u03A9 u03BC
 note='Drawn with the nearest letters the font has: Ǎ→A'
 consoles=(de_DE pl_PL ru_RU el_GR en_US utf8)
 
-# screen_of SESSION: what its terminal shows.
-screen_of() { tmux -S "$tmux_socket" capture-pane -p -t "$1" -S - 2>/dev/null || true; }
-
-# wait_for SESSION TEXT: true once TEXT is on its screen, within 120 s: far
-# longer than Wine takes to start a program on a busy machine.
-wait_for() {
-  local _
-  for _ in $(seq 1200); do
-    screen_of "$1" | grep -qF "$2" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 export LC_ALL=en_US.UTF-8
 for console in "${consoles[@]}"; do
   dir=$scratch/console-$console
-  lay_out_tree "$dir"
+  chat_tree "$dir"
   if [ "$console" = utf8 ]; then
     # A German system whose console was switched to UTF-8.
     start="LC_ALL=de_DE.UTF-8 wine cmd /c 'chcp 65001 >nul & glyphrig.exe'"
@@ -96,20 +84,21 @@ for console in "${consoles[@]}"; do
   tmux -S "$tmux_socket" -u new-session -d -s "$console" -x 200 -y 60 \
     "cd '$dir' && $start; echo \"status \$?\"; sleep 600"
 done
+# answer_on_every_console WHAT QUESTION ANSWER: ANSWER typed at each console
+# once QUESTION is on its screen.
+answer_on_every_console() {
+  local console
+  for console in "${consoles[@]}"; do
+    if wait_until "typed at a $console console: $1" on_screen "$console" "$2"; then
+      type_line "$console" "$3"
+    fi
+  done
+}
+answer_on_every_console "the font menu" 'Enter font type number:' 0
+answer_on_every_console "the colour menu" 'Enter color number:' 0
+answer_on_every_console "the text question" 'Enter your text line:' "$typed"
 for console in "${consoles[@]}"; do
-  wait_for "$console" 'Enter font type number:' && tmux -S "$tmux_socket" send-keys -t "$console" 0 Enter
-done
-for console in "${consoles[@]}"; do
-  wait_for "$console" 'Enter color number:' && tmux -S "$tmux_socket" send-keys -t "$console" 0 Enter
-done
-for console in "${consoles[@]}"; do
-  if wait_for "$console" 'Enter your text line:'; then
-    tmux -S "$tmux_socket" send-keys -t "$console" -l "$typed"
-    tmux -S "$tmux_socket" send-keys -t "$console" Enter
-  fi
-done
-for console in "${consoles[@]}"; do
-  wait_for "$console" 'status ' || true
+  wait_until "typed at a $console console: the end" on_screen "$console" 'status ' || true
   screen=$(screen_of "$console")
   expect_eq "typed at a $console console: the glyphs" \
     "$(glyphs_drawn "$scratch/console-$console")" "$drawn"

@@ -22,14 +22,8 @@ stand_in=$(dirname "$linux_program")/glyphrig_stand_in
 
 make_scratch
 alphabet=$(linkable "$alphabet")
-
-# lay_out_tree DIR: the glyph pictures and backgrounds that a run reads (hard
-# links: a run only adds and removes files), and the file it locks.
-lay_out_tree() {
-  mkdir -p "$1"/imagemagick "$1"/alphabet
-  cp -al "$alphabet"/*/ "$1/alphabet/"
-  cp "$clean_up/run.lock" "$1/alphabet/"
-}
+result=$(tree_path kResultPicture)
+clean_up_script=$(tree_path kCleanUpScript)
 
 # run_case DIR INPUT_FILE: runs glyphrig.exe in a fresh tree DIR/tree with
 # the input on its standard input, and beside it the Linux program with the
@@ -39,15 +33,15 @@ run_case() {
   local dir=$1 input=$2 tool
   rm -rf "$dir"
   lay_out_tree "$dir/tree"
-  cp "$stand_ins/convert.exe" "$stand_ins/composite.exe" "$dir/tree/imagemagick/"
-  cp "$clean_up/remove_temp.bat" "$dir/tree/alphabet/"
+  recording_tools "$dir/tree"
+  windows_clean_up "$dir/tree"
   files_in "$dir/tree" >"$dir/before"
 
   lay_out_tree "$dir/linux"
-  cp "$clean_up/remove_temp.sh" "$dir/linux/alphabet/"
-  for tool in convert composite; do
-    printf '#!/bin/sh\nexec %s %s "$@"\n' "$stand_in" "$tool" >"$dir/linux/imagemagick/$tool"
-    chmod +x "$dir/linux/imagemagick/$tool"
+  cp "$clean_up/${clean_up_script##*/}.sh" "$dir/linux/$clean_up_script.sh"
+  for tool in "$(tree_path kConvertTool)" "$(tree_path kCompositeTool)"; do
+    printf '#!/bin/sh\nexec %s %s "$@"\n' "$stand_in" "${tool##*/}" >"$dir/linux/$tool"
+    chmod +x "$dir/linux/$tool"
   done
   sed 's/\r$//' "$input" >"$dir/linux-stdin"
   (cd "$dir/linux" && "$linux_program" <"$dir/linux-stdin" >"$dir/linux-stdout" 2>/dev/null) &
@@ -60,42 +54,59 @@ run_case() {
 
 files_in() { (cd "$1" && find . -type f | sort); }
 
-# The dialogues are run side by side (most of a run is Wine starting
-# programs, and the program's closing pause), then checked in order.
-names=()
-inputs=()
-expected_calls=()
-expected_status=()
-expected_last=()
-
-# dialogue NAME INPUT [STATUS [LAST_LINE]] <<<EXPECTED_CALLS: a whole run that
-# draws, and says "done" unless another last line is given.
-dialogue() {
-  names+=("$1")
-  inputs+=("$2")
-  expected_status+=("${3:-0}")
-  expected_last+=("${4:-done}")
-  expected_calls+=("$(cat)")
+# calls STEP...: the stand-in tools' log of the steps, each a row of
+# tests/command_lines.txt with its words after a colon, a comma and a space
+# between them ("tint: #ff6312", "plate left cut: 69").
+calls() {
+  local step words
+  for step in "$@"; do
+    words=()
+    if [[ $step == *': '* ]]; then
+      step=${step/: /$'\x1f'}
+      IFS=$'\x1f' read -ra words <<<"${step//, /$'\x1f'}"
+      step=${words[0]}
+      words=("${words[@]:1}")
+    fi
+    logged_call "$(command_line "$step" "${words[@]}")"
+  done
 }
 
+# dialogue NAME ANSWERS STATUS LAST_LINE STEPS: a whole run and what it must
+# give, kept in $scratch/expected-N/ for the Nth (it runs in $scratch/case-N);
+# STEPS as for calls, a semicolon and a space between them.
+dialogues=0
+dialogue() {
+  local expected=$scratch/expected-$dialogues steps=()
+  mkdir -p "$expected"
+  printf '%s' "$1" >"$expected/name"
+  printf '%s' "$2" >"$expected/input"
+  printf '%s' "$3" >"$expected/status"
+  printf '%s' "$4" >"$expected/last"
+  [ -z "$5" ] || IFS=$'\x1f' read -ra steps <<<"${5//; /$'\x1f'}"
+  if [ ${#steps[@]} -gt 0 ]; then calls "${steps[@]}"; fi >"$expected/calls"
+  dialogues=$((dialogues + 1))
+}
+
+# The dialogues are run side by side (most of a run is Wine starting
+# programs, and the program's closing pause), then checked in order.
 run_dialogues() {
   local i
-  for i in "${!names[@]}"; do
+  for ((i = 0; i < dialogues; i++)); do
     while [ "$(jobs -rp | wc -l)" -ge 4 ]; do wait -n; done
-    printf '%s' "${inputs[$i]}" >"$scratch/input-$i"
-    run_case "$scratch/case-$i" "$scratch/input-$i" &
+    run_case "$scratch/case-$i" "$scratch/expected-$i/input" &
   done
   wait
 }
 
 check_dialogue() {
-  local name=${names[$1]} dir=$scratch/case-$1
+  local expected=$scratch/expected-$1 dir=$scratch/case-$1 name
+  name=$(cat "$expected/name")
   local calls
   calls=$(cat "$dir/tree/calls.log" 2>/dev/null || true)
-  expect_eq "$name: exit status" "$(cat "$dir/status")" "${expected_status[$1]}"
-  expect_eq "$name: the tools' arguments" "$calls" "${expected_calls[$1]}"
+  expect_eq "$name: exit status" "$(cat "$dir/status")" "$(cat "$expected/status")"
+  expect_eq "$name: the tools' arguments" "$calls" "$(cat "$expected/calls")"
   expect_eq "$name: standard error" "$(cat "$dir/stderr")" ""
-  expect_eq "$name: the last line" "$(tail -n 1 "$dir/stdout")" "${expected_last[$1]}"$'\r'
+  expect_eq "$name: the last line" "$(tail -n 1 "$dir/stdout")" "$(cat "$expected/last")"$'\r'
 
   # The C runtime writes CR LF line ends, and real cmd.exe writes a form feed
   # for "cls" into a file (Wine's writes nothing). Apart from that the screens
@@ -105,156 +116,83 @@ check_dialogue() {
   # The clean-up script removed the plate pieces; nothing else was made, and
   # no picture where there is no "done".
   local made=()
-  [ -z "${expected_calls[$1]}" ] || made+=(./calls.log)
-  [ "${expected_last[$1]}" != "done" ] || made+=(./result.png)
+  [ ! -s "$expected/calls" ] || made+=(./calls.log)
+  [ "$(cat "$expected/last")" != "done" ] || made+=("./$result")
   expect_eq "$name: files left in the working tree" "$(files_in "$dir/tree")" \
     "$( (cat "$dir/before"; [ ${#made[@]} -eq 0 ] || printf '%s\n' "${made[@]}") | sort)"
 }
 
-tint() {
-  echo "convert [result.png] [-channel] [RGB] [-colorspace] [Gray] [-normalize] [+level-colors] [black,$1] [result.png]"
-}
-
-# The question whether ImageMagick knows a typed code.
-colour_check() {
-  echo "convert [-quiet] [xc:$1] [+level-colors] [black,$1] [null:]"
-}
-
 refusal='Your text is too long for a license plate. Please retry with shorter text!'
-
-
-dialogue "large font, colour 10" $'1\r\n10\r\nGo now\r\n' <<END
-convert [alphabet/large/71.png] [alphabet/large/79.png] [alphabet/large/32.png] [alphabet/large/78.png] [alphabet/large/79.png] [alphabet/large/87.png] [+append] [+repage] [result.png]
-$(tint '#ff6312')
-END
-
-dialogue "large font, LF line ends" $'1\n10\nGo now\n' <<END
-convert [alphabet/large/71.png] [alphabet/large/79.png] [alphabet/large/32.png] [alphabet/large/78.png] [alphabet/large/79.png] [alphabet/large/87.png] [+append] [+repage] [result.png]
-$(tint '#ff6312')
-END
-
-dialogue "chat font keeps lower case, colour 3" $'0\r\n3\r\nHi{\r\n' <<END
-convert [alphabet/normal/72.png] [alphabet/normal/105.png] [alphabet/normal/123.png] [+append] [+repage] [result.png]
-$(tint '#a2d0ff')
-END
-
-dialogue "menu font, no tint, empty line" $'2\r\n0\r\n\r\n' 1 \
-  'The text line was empty: there is nothing to draw.' </dev/null
-
-dialogue "menu font, typed code" $'2\r\n8\r\n#123456 more words\r\nab\r\n' <<END
-$(colour_check '#123456')
-convert [alphabet/menu/65.png] [alphabet/menu/66.png] [+append] [+repage] [result.png]
-$(tint '#123456')
-END
-
-dialogue "large font, a code without its #" $'1\r\n8\r\nff0000\r\nA\r\n' <<END
-$(colour_check '#ff0000')
-convert [alphabet/large/65.png] [+append] [+repage] [result.png]
-$(tint '#ff0000')
-END
-
-dialogue "street sign" $'3\r\nHarbour Rd\r\n' <<'END'
-convert [alphabet/street/72.png] [alphabet/street/65.png] [alphabet/street/82.png] [alphabet/street/66.png] [alphabet/street/79.png] [alphabet/street/85.png] [alphabet/street/82.png] [alphabet/street/32.png] [alphabet/street/82.png] [alphabet/street/68.png] [+append] [+repage] [result.png]
-composite [-gravity] [center] [result.png] [alphabet/street/background_street.png] [result.png]
-END
+empty='The text line was empty: there is nothing to draw.'
 
 # 30 W: a sign as wide as the line with the room above and below it beside it.
-width_of() { identify -format %w "$alphabet/street/$1.png"; }
-height_of() { identify -format %h "$alphabet/street/$1.png"; }
-sign_height=$(height_of background_street)
-sign_middle=$((30 * $(width_of 87) + sign_height - $(height_of 87) - $(width_of background_left) -
-  $(width_of background_right)))
-dialogue "street sign that grows" $'3\r\n'"$(printf 'W%.0s' {1..30})"$'\r\n' <<END
-convert $(printf '[alphabet/street/87.png] %.0s' {1..30})[+append] [+repage] [result.png]
-convert [alphabet/street/background_middle.png] [-sample] [${sign_middle}x${sign_height}!] [alphabet/mid.png]
-convert [alphabet/street/background_left.png] [alphabet/mid.png] [alphabet/street/background_right.png] [+append] [+repage] [alphabet/background.png]
-composite [-gravity] [center] [result.png] [alphabet/background.png] [result.png]
-END
+size_of() { identify -format "%$1" "$alphabet/${2#*/}"; }
+street_w=$(tree_path kAlphabetFolder)/street/87.png
+sign_height=$(size_of h "$(tree_path kStreetBackground)")
+sign_middle=$((30 * $(size_of w "$street_w") + sign_height - $(size_of h "$street_w") -
+  $(size_of w "$(tree_path kSignLeft)") - $(size_of w "$(tree_path kSignRight)")))
+# The plates, in pixels of text: "ab 12" is 56 px, and on a fitted plate cuts
+# the right piece (its source path is the one with backslashes); 133 cuts the
+# left one, 220 takes three pieces, and 352 is refused once the whole end
+# pieces are made. 308 px (14 W) is more than lies between the fixed plate's
+# bolts. A line of 1,000 characters is far longer than cmd.exe would take
+# (8,191 characters).
+strip_ab_12="strip: $(glyph_paths car 65 66 32 49 50)"
+fitted_ab_12="$strip_ab_12; plate left cut: 101; plate right cut: 45; plate two pieces; on the joined background"
 
-dialogue "fixed plate" $'4\r\nab 12\r\nN\r\nn\r\n' <<'END'
-convert [alphabet/car/65.png] [alphabet/car/66.png] [alphabet/car/32.png] [alphabet/car/49.png] [alphabet/car/50.png] [+append] [+repage] [result.png]
-composite [-gravity] [center] [result.png] [alphabet/car/background_car.png] [result.png]
-END
-
-# 308 px: more than lies between the fixed plate's bolts.
-dialogue "fixed plate too wide" $'4\r\nWWWWWWWWWWWWWW\r\nn\r\n' 1 "$refusal" <<END
-convert $(printf '[alphabet/car/87.png] %.0s' {1..14})[+append] [+repage] [result.png]
-END
-
-# 56 px of text: the right piece's source path is the one with backslashes.
-fitted_56px='convert [alphabet/car/65.png] [alphabet/car/66.png] [alphabet/car/32.png] [alphabet/car/49.png] [alphabet/car/50.png] [+append] [+repage] [result.png]
-convert [alphabet/car/background_left.png] [-crop] [-101+0] [alphabet/left.png]
-convert [alphabet\car\background_right.png] [-crop] [+45+0] [alphabet/right.png]
-convert [alphabet/left.png] [alphabet/right.png] [+append] [+repage] [alphabet/background.png]
-composite [-gravity] [center] [result.png] [alphabet/background.png] [result.png]'
-dialogue "fitted plate, right piece cut" $'4\r\nab 12\r\nmaybe\r\ny\r\n' <<<"$fitted_56px"
-dialogue "fitted plate, LF line ends" $'4\nab 12\ny\n' <<<"$fitted_56px"
-
-# 133 px: the left piece is cut.
-dialogue "fitted plate, left piece cut" $'4\r\nglyphrig 26\r\ny\r\n' <<'END'
-convert [alphabet/car/71.png] [alphabet/car/76.png] [alphabet/car/89.png] [alphabet/car/80.png] [alphabet/car/72.png] [alphabet/car/82.png] [alphabet/car/73.png] [alphabet/car/71.png] [alphabet/car/32.png] [alphabet/car/50.png] [alphabet/car/54.png] [+append] [+repage] [result.png]
-convert [alphabet/car/background_right.png] [alphabet/right.png]
-convert [alphabet/car/background_left.png] [-crop] [-69+0] [alphabet/left.png]
-convert [alphabet/left.png] [alphabet/right.png] [+append] [+repage] [alphabet/background.png]
-composite [-gravity] [center] [result.png] [alphabet/background.png] [result.png]
-END
-
-# 220 px: three pieces.
-dialogue "fitted plate, three pieces" $'4\r\nWWWWWWWWWW\r\ny\r\n' <<END
-convert $(printf '[alphabet/car/87.png] %.0s' {1..10})[+append] [+repage] [result.png]
-convert [alphabet/car/background_right.png] [alphabet/right.png]
-convert [alphabet/car/background_left.png] [alphabet/left.png]
-convert [alphabet/car/background_middle.png] [-crop] [+96+0] [alphabet/mid.png]
-convert [alphabet/left.png] [alphabet/mid.png] [alphabet/right.png] [+append] [+repage] [alphabet/background.png]
-composite [-gravity] [center] [result.png] [alphabet/background.png] [result.png]
-END
-
-# 352 px: refused once the whole end pieces are made.
-dialogue "fitted plate too wide" $'4\r\nWWWWWWWWWWWWWWWW\r\ny\r\n' 1 "$refusal" <<END
-convert $(printf '[alphabet/car/87.png] %.0s' {1..16})[+append] [+repage] [result.png]
-convert [alphabet/car/background_right.png] [alphabet/right.png]
-convert [alphabet/car/background_left.png] [alphabet/left.png]
-END
-
-# Far longer than cmd.exe would take (8,191 characters).
-dialogue "a line of 1,000 characters" $'0\r\n0\r\n'"$(printf 'a%.0s' {1..1000})"$'\r\n' <<END
-convert $(printf '[alphabet/normal/97.png] %.0s' {1..1000})[+append] [+repage] [result.png]
+# NAME | ANSWERS (\r and \n as printf's %b reads them) | STATUS | LAST LINE | STEPS
+while IFS='|' read -r name answers status last steps; do
+  printf -v answers '%b' "$answers"
+  dialogue "$name" "$answers" "$status" "$last" "$steps"
+done <<END
+large font, colour 10|1\r\n10\r\nGo now\r\n|0|done|strip: $(glyph_paths large 71 79 32 78 79 87); tint: #ff6312
+large font, LF line ends|1\n10\nGo now\n|0|done|strip: $(glyph_paths large 71 79 32 78 79 87); tint: #ff6312
+chat font keeps lower case, colour 3|0\r\n3\r\nHi{\r\n|0|done|strip: $(glyph_paths normal 72 105 123); tint: #a2d0ff
+menu font, no tint, empty line|2\r\n0\r\n\r\n|1|$empty|
+menu font, typed code|2\r\n8\r\n#123456 more words\r\nab\r\n|0|done|colour check: #123456; strip: $(glyph_paths menu 65 66); tint: #123456
+large font, a code without its #|1\r\n8\r\nff0000\r\nA\r\n|0|done|colour check: #ff0000; strip: $(glyph_paths large 65); tint: #ff0000
+street sign|3\r\nHarbour Rd\r\n|0|done|strip: $(glyph_paths street 72 65 82 66 79 85 82 32 82 68); on the street sign
+street sign that grows|3\r\n$(repeated 30 W | tr -d ' ')\r\n|0|done|strip: $(glyph_paths street "$(repeated 30 87)"); sign middle: $sign_middle, $sign_height; sign joined; on the joined background
+fixed plate|4\r\nab 12\r\nN\r\nn\r\n|0|done|$strip_ab_12; on the fixed plate
+fixed plate too wide|4\r\n$(repeated 14 W | tr -d ' ')\r\nn\r\n|1|$refusal|strip: $(glyph_paths car "$(repeated 14 87)")
+fitted plate, right piece cut|4\r\nab 12\r\nmaybe\r\ny\r\n|0|done|$fitted_ab_12
+fitted plate, LF line ends|4\nab 12\ny\n|0|done|$fitted_ab_12
+fitted plate, left piece cut|4\r\nglyphrig 26\r\ny\r\n|0|done|strip: $(glyph_paths car 71 76 89 80 72 82 73 71 32 50 54); plate right whole; plate left cut: 69; plate two pieces; on the joined background
+fitted plate, three pieces|4\r\n$(repeated 10 W | tr -d ' ')\r\ny\r\n|0|done|strip: $(glyph_paths car "$(repeated 10 87)"); plate right whole; plate left whole; plate middle cut: 96; plate three pieces; on the joined background
+fitted plate too wide|4\r\n$(repeated 16 W | tr -d ' ')\r\ny\r\n|1|$refusal|strip: $(glyph_paths car "$(repeated 16 87)"); plate right whole; plate left whole
+a line of 1,000 characters|0\r\n0\r\n$(repeated 1000 a | tr -d ' ')\r\n|0|done|strip: $(glyph_paths normal "$(repeated 1000 97)")
 END
 
 # Colour codes that cmd.exe would act on if they reached it bare; each would
 # make pwned.txt, start a program, read a file or expand a variable. A code is
 # one word: the tool gets the code up to its first space.
-hostile_codes=(
-  'x&echo pwned>pwned.txt'
-  'x&echo.>pwned.txt'
-  'x&&echo.>pwned.txt'
-  'x|calc'
-  'x|echo.>pwned.txt'
-  'x>pwned.txt'
-  'x<calls.log'
-  '%PATH%'
-  '%PATH:~0,3%'
-  '%PATH:\=/%'
-  '%CD%%%'
-  '^&'
-  '^&echo.>pwned.txt'
-  'a"b'
-  'x"&echo pwned>pwned.txt&"'
-  'x"&echo.>pwned.txt&"'
-  '"%PATH%"'
-  'a\"b\\"&echo.>pwned.txt'
-  '(x)&(echo.>pwned.txt)'
-)
-for code in "${hostile_codes[@]}"; do
-  dialogue "colour code $code" $'2\r\n8\r\n'"$code"$'\r\nA\r\n' <<END
-$(colour_check "${code%% *}")
-convert [alphabet/menu/65.png] [+append] [+repage] [result.png]
-$(tint "${code%% *}")
+while IFS= read -r code; do
+  dialogue "colour code $code" $'2\r\n8\r\n'"$code"$'\r\nA\r\n' 0 'done' \
+    "colour check: ${code%% *}; strip: $(glyph_paths menu 65); tint: ${code%% *}"
+done <<'END'
+x&echo pwned>pwned.txt
+x&echo.>pwned.txt
+x&&echo.>pwned.txt
+x|calc
+x|echo.>pwned.txt
+x>pwned.txt
+x<calls.log
+%PATH%
+%PATH:~0,3%
+%PATH:\=/%
+%CD%%%
+^&
+^&echo.>pwned.txt
+a"b
+x"&echo pwned>pwned.txt&"
+x"&echo.>pwned.txt&"
+"%PATH%"
+a\"b\\"&echo.>pwned.txt
+(x)&(echo.>pwned.txt)
 END
-done
 
 run_dialogues
-for i in "${!names[@]}"; do check_dialogue "$i"; done
+for ((i = 0; i < dialogues; i++)); do check_dialogue "$i"; done
 
 # Input that ends before every question is answered: nothing runs.
 printf '1\r\n' >"$scratch/input-ended"
@@ -271,21 +209,23 @@ failed_run() {
   expect_eq "$name: exit status" "$status" 1
   expect "$name: the reason" grep -qF "$*" "$dir.stderr"
   expect "$name: no done" test -z "$(grep 'done' "$dir.stdout" || true)"
-  expect "$name: no picture" test ! -e "$dir/result.png"
+  expect "$name: no picture" test ! -e "$dir/$result"
 }
 
 # Without convert.exe the error names it.
 missing=$scratch/missing
 lay_out_tree "$missing"
-cp "$stand_ins/composite.exe" "$missing/imagemagick/"
-cp "$clean_up/remove_temp.bat" "$missing/alphabet/"
-failed_run "convert.exe missing" "$missing" $'0\r\n0\r\nA\r\n' 'imagemagick\convert.exe'
+recording_tools "$missing"
+rm "$missing/$(tree_path kConvertTool).exe"
+windows_clean_up "$missing"
+failed_run "convert.exe missing" "$missing" $'0\r\n0\r\nA\r\n' \
+  "$(command_line strip | cut -d ' ' -f 1)"
 
 # 2,000 glyph paths: more than CreateProcess takes.
 too_long=$scratch/too-long
 lay_out_tree "$too_long"
-cp "$stand_ins/convert.exe" "$stand_ins/composite.exe" "$too_long/imagemagick/"
-cp "$clean_up/remove_temp.bat" "$too_long/alphabet/"
+recording_tools "$too_long"
+windows_clean_up "$too_long"
 failed_run "a line too long for the system" "$too_long" \
   $'0\r\n0\r\n'"$(printf 'W%.0s' {1..2000})"$'\r\n' 'the text is too long'
 expect "a line too long for the system: no tool ran" test ! -e "$too_long/calls.log"
@@ -294,11 +234,11 @@ expect "a line too long for the system: no tool ran" test ! -e "$too_long/calls.
 # composite's after the word composite. (The stand-in calls itself convert.)
 magick=$scratch/magick
 lay_out_tree "$magick"
-cp "$stand_ins/convert.exe" "$magick/imagemagick/magick.exe"
-cp "$clean_up/remove_temp.bat" "$magick/alphabet/"
+cp "$stand_ins/convert.exe" "$magick/$(tree_path kMagickTool).exe"
+windows_clean_up "$magick"
 printf '3\r\nAB\r\n' | (cd "$magick" && wine "$exe" >/dev/null 2>&1) || true
 expect_eq "magick.exe alone: the tools' arguments" "$(cat "$magick/calls.log" 2>/dev/null)" \
-  "convert [alphabet/street/65.png] [alphabet/street/66.png] [+append] [+repage] [result.png]
-convert [composite] [-gravity] [center] [result.png] [alphabet/street/background_street.png] [result.png]"
+  "$(calls "strip: $(glyph_paths street 65 66)" "on the street sign" |
+    sed 's/^composite /convert [composite] /')"
 
 report "glyphrig.exe under Wine"

@@ -1,22 +1,9 @@
 #include "looks.h"
 
+#include "font_files.h"
+
 namespace glyph_art {
 namespace {
-
-const font_file kDejaVuBold{.path = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                            .package = "fonts-dejavu-core"};
-const font_file kDejaVuCondensedBold{
-    .path = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
-    .package = "fonts-dejavu-extra"};
-const font_file kBebasBold{.path = "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf",
-                           .package = "fonts-bebas-neue"};
-const font_file kSpartanBold{
-    .path = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf",
-    .package = "fonts-league-spartan"};
-const font_file kRoadgeekD{.path = "/usr/share/fonts/truetype/roadgeek/RG2014D.ttf",
-                           .package = "fonts-roadgeek"};
-const font_file kOpenDin{.path = "/usr/share/fonts/truetype/opendin/OSP-DIN.ttf",
-                         .package = "fonts-opendin"};
 
 constexpr rgb kWhite{.r = 255, .g = 255, .b = 255};
 constexpr rgb kLightGrey{.r = 200, .g = 200, .b = 200};

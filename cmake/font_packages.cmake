@@ -1,0 +1,42 @@
+# The fonts' Debian packages, names, files and licences, read from
+# tools/glyph_art/font_packages.txt, one list each in the same order:
+# glyphrig_font_packages, glyphrig_font_names, glyphrig_font_files and
+# glyphrig_font_licences.
+set(glyphrig_font_list ${CMAKE_SOURCE_DIR}/tools/glyph_art/font_packages.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${glyphrig_font_list})
+file(STRINGS ${glyphrig_font_list} glyphrig_font_lines REGEX "^[^#]")
+set(glyphrig_font_packages)
+set(glyphrig_font_names)
+set(glyphrig_font_files)
+set(glyphrig_font_licences)
+foreach(line IN LISTS glyphrig_font_lines)
+  string(REPLACE "\t" ";" fields "${line}")
+  list(LENGTH fields count)
+  if(NOT count EQUAL 4)
+    message(FATAL_ERROR "${glyphrig_font_list}: not four fields apart by tabs: ${line}")
+  endif()
+  list(GET fields 0 package)
+  list(GET fields 1 name)
+  list(GET fields 2 file)
+  list(GET fields 3 licence)
+  list(APPEND glyphrig_font_packages ${package})
+  list(APPEND glyphrig_font_names ${name})
+  list(APPEND glyphrig_font_files ${file})
+  list(APPEND glyphrig_font_licences ${licence})
+endforeach()
+if(NOT glyphrig_font_packages)
+  message(FATAL_ERROR "No fonts found in ${glyphrig_font_list}")
+endif()
+
+# glyphrig_font(NAME FILE PACKAGE): the font file that the list names NAME,
+# and its package, in the variables FILE and PACKAGE.
+function(glyphrig_font name file_variable package_variable)
+  list(FIND glyphrig_font_names ${name} index)
+  if(index EQUAL -1)
+    message(FATAL_ERROR "No font ${name} in ${glyphrig_font_list}")
+  endif()
+  list(GET glyphrig_font_files ${index} file)
+  list(GET glyphrig_font_packages ${index} package)
+  set(${file_variable} ${file} PARENT_SCOPE)
+  set(${package_variable} ${package} PARENT_SCOPE)
+endfunction()
