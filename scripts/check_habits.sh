@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks two habits of every change: shellcheck has not a word to say of
-# any shell script, and every C++ file is formatted as .clang-format says.
+# Checks three habits of every change: shellcheck has not a word to say of
+# any shell script, every C++ file is formatted as .clang-format says, and no
+# include in src/ reaches a layer above its own (check_layers.sh).
 # Names each file that falls short; fails when there is one.
 #   scripts/check_habits.sh
 set -euo pipefail
@@ -21,8 +22,13 @@ shellcheck "${scripts[@]}" &
 shellcheck=$!
 clang-format --dry-run --Werror "${sources[@]}" || broken=1
 wait "$shellcheck" || broken=1
+upward=$(scripts/check_layers.sh)
+if [ -n "$upward" ]; then
+  echo "$upward" >&2
+  broken=1
+fi
 if [ "$broken" -ne 0 ]; then
-  echo "habits FAILED: shellcheck or clang-format had something to say (above)" >&2
+  echo "habits FAILED: shellcheck, clang-format or the layers had something to say (above)" >&2
   exit 1
 fi
-echo "habits: ${#scripts[@]} scripts without a word from shellcheck, ${#sources[@]} C++ files formatted"
+echo "habits: ${#scripts[@]} scripts without a word from shellcheck, ${#sources[@]} C++ files formatted, the layers kept"
