@@ -59,8 +59,12 @@ run_case() {
   sed 's/\r$//' "$dir/answers" >"$dir/linux-answers"
   (cd "$dir/linux" && ./glyphrig <../linux-answers >../linux.out 2>&1) &
   for kind in "${kinds[@]}"; do
-    (cd "$dir/$kind" && wine glyphrig.exe <../answers >"../$kind.out" 2>&1
-      echo "exit status $?" >>"../$kind.out") &
+    # The status is noted whatever it is: under set -e a failing run would
+    # end the subshell before the note.
+    (cd "$dir/$kind"
+      status=0
+      wine glyphrig.exe <../answers >"../$kind.out" 2>&1 || status=$?
+      echo "exit status $status" >>"../$kind.out") &
   done
   wait
 }
@@ -92,8 +96,13 @@ for i in "${!cases[@]}"; do
   fi
   if [ "$ground" = refused ]; then
     for run in im6 im7 linux; do
-      expect "$name, $run: the refusal is shown" grep -q 'too long for a license plate' \
-        "$dir/$run.out"
+      # A run that said otherwise shows what it said, and how it ended.
+      if grep -q 'too long for a license plate' "$dir/$run.out"; then
+        pass
+      else
+        fail "$name, $run: the refusal is shown"
+        show_files "$dir/$run.out"
+      fi
       expect "$name, $run: no picture" test ! -e "$dir/$run/$result"
     done
     continue
