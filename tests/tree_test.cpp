@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <ostream>
@@ -323,6 +325,215 @@ INSTANTIATE_TEST_SUITE_P(Tree, FallbackLetter,
                                            fallback_case{"car", 165, 'N', false, true},  // N tilde
                                            fallback_case{"car", 128, 'C', true,
                                                          false}));  // C cedilla
+
+// Ink is what a reader sees of a picture: its pixels more than half opaque.
+struct ink_mask {
+  int width = 0;
+  int height = 0;
+  std::vector<bool> on;
+
+  explicit ink_mask(const picture& pic)
+      : width(pic.width), height(pic.height), on(static_cast<std::size_t>(pic.width) * pic.height) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x)
+        on[static_cast<std::size_t>(y) * width + x] = pic.alpha(x, y) > 127;
+    }
+  }
+  bool at(int x, int y) const {
+    return x >= 0 && x < width && y >= 0 && y < height &&
+           on[static_cast<std::size_t>(y) * width + x];
+  }
+  int count() const { return static_cast<int>(std::count(on.begin(), on.end(), true)); }
+};
+
+// The pixels where two pictures' ink differs, b moved right by dx.
+int ink_apart(const ink_mask& a, const ink_mask& b, int dx) {
+  int apart = 0;
+  const int left = std::min(0, dx);
+  const int right = std::max(a.width, b.width + dx);
+  for (int y = 0; y < std::max(a.height, b.height); ++y) {
+    for (int x = left; x < right; ++x) apart += a.at(x, y) != b.at(x - dx, y);
+  }
+  return apart;
+}
+
+// Letters set side by side may sit a column or two apart in their pictures; a reader sees
+// only how their shapes differ.
+std::pair<int, int> least_apart(const ink_mask& a, const ink_mask& b) {
+  std::pair<int, int> least{ink_apart(a, b, 0), 0};
+  for (int dx = -2; dx <= 2; ++dx) least = std::min(least, {ink_apart(a, b, dx), dx});
+  return least;
+}
+
+// The 8-connected pieces of ink, each pixel numbered by its piece (0 for none).
+std::vector<int> ink_pieces(const ink_mask& ink, int& count) {
+  std::vector<int> piece(ink.on.size(), 0);
+  count = 0;
+  for (std::size_t start = 0; start < ink.on.size(); ++start) {
+    if (!ink.on[start] || piece[start] != 0) continue;
+    piece[start] = ++count;
+    std::vector<std::size_t> open = {start};
+    while (!open.empty()) {
+      const std::size_t i = open.back();
+      open.pop_back();
+      const int x = static_cast<int>(i) % ink.width;
+      const int y = static_cast<int>(i) / ink.width;
+      for (int ny = y - 1; ny <= y + 1; ++ny) {
+        for (int nx = x - 1; nx <= x + 1; ++nx) {
+          if (!ink.at(nx, ny)) continue;
+          const std::size_t n = static_cast<std::size_t>(ny) * ink.width + nx;
+          if (piece[n] == 0) {
+            piece[n] = count;
+            open.push_back(n);
+          }
+        }
+      }
+    }
+  }
+  return piece;
+}
+
+// The pieces of a letter's ink that stand apart from its base letter's main stroke, the
+// base moved right by dx: its marks, where they keep a clear pixel from the letter.
+int pieces_apart(const ink_mask& letter, const ink_mask& base, int dx) {
+  int base_count = 0;
+  const std::vector<int> base_piece = ink_pieces(base, base_count);
+  std::vector<int> size(static_cast<std::size_t>(base_count) + 1, 0);
+  for (const int p : base_piece) ++size[static_cast<std::size_t>(p)];
+  const int main_stroke =
+      static_cast<int>(std::max_element(size.begin() + 1, size.end()) - size.begin());
+  int count = 0;
+  const std::vector<int> piece = ink_pieces(letter, count);
+  std::vector<bool> on_base(static_cast<std::size_t>(count) + 1, false);
+  for (int y = 0; y < letter.height; ++y) {
+    for (int x = 0; x < letter.width; ++x) {
+      const int bx = x - dx;
+      if (bx < 0 || bx >= base.width || y >= base.height) continue;
+      if (base_piece[static_cast<std::size_t>(y) * base.width + bx] == main_stroke) {
+        on_base[static_cast<std::size_t>(piece[static_cast<std::size_t>(y) * letter.width + x])] =
+            true;
+      }
+    }
+  }
+  return static_cast<int>(std::count(on_base.begin() + 1, on_base.end(), false));
+}
+
+// The accented letters of code page 850, Latin Extended-A, Romanian, Latvian and Vietnamese,
+// each above its base letter and the number of its marks that stand apart from the letter
+// (above it, or a dot or comma below; a cedilla, an ogonek, a horn and a stroke join it).
+struct accented_letters {
+  std::u32string letters;
+  std::u32string bases;
+  std::string marks_apart;
+};
+
+const accented_letters kAccentedCapitals = {
+    U"ÇÄÅÉÖÜØÑÁÂÀÃÊËÈÍÎÏÌÓÔÒÕÚÛÙÝĀĂĄĆĈĊČĎĐĒĔĖĘĚĜĞĠĢĤĦĨĪĬĮİĴĶĹĻĽĿŁŃŅŇŌŎŐŔŖŘŚŜŞŠŢŤŦŨŪŬŮŰŲŴŶŸŹŻŽ"
+    U"ƠƯȘȚẠẢẤẦẨẪẬẮẰẲẴẶẸẺẼẾỀỂỄỆỈỊỌỎỐỒỔỖỘỚỜỞỠỢỤỦỨỪỬỮỰỲỴỶỸ",
+    U"CAAEOUONAAAAEEEIIIIOOOOUUUYAAACCCCDDEEEEEGGGGHHIIIIIJKLLLLLNNNOOORRRSSSSTTTUUUUUUWYYZZZ"
+    U"OUSTAAAAAAAAAAAAEEEEEEEEIIOOOOOOOOOOOOUUUUUUUYYYY",
+    "0111110111111111111111111111101111101110111111011101111110011111111111010101111101111110"
+    "011112222222222111222221111222221111111111111111",
+};
+
+const accented_letters kAccentedSmall = {
+    U"üéâäàåçêëèïîìôöòûùÿøáíóúñãõýāăąćĉċčďđēĕėęěĝğġģĥħĩīĭįĵķĺļľŀłńņňōŏőŕŗřśŝşšţťŧũūŭůűųŵŷźżž"
+    U"ơưșțạảấầẩẫậắằẳẵặẹẻẽếềểễệỉịọỏốồổỗộớờởỡợụủứừửữựỳỵỷỹ",
+    U"ueaaaaceeeiiiooouuyoaiounaoyaaaccccddeeeeegggghhiiiijklllllnnnooorrrsssstttuuuuuuwyzzz"
+    U"oustaaaaaaaaaaaaeeeeeeeeiioooooooooooouuuuuuuyyyy",
+    "1111110111111111111011111111110111110111011110101110111110011111111111010101111101111100"
+    "11112222222222111222221111222221111111111111111",
+};
+
+// Every picture of the given characters in a folder, read by one ImageMagick command.
+std::map<char32_t, picture> pictures_of(const std::string& folder,
+                                        const std::vector<char32_t>& characters) {
+  const auto sizes = sizes_in(kAlphabet / folder);
+  std::string command = "cd '" + (kAlphabet / folder).string() + "' && convert";
+  std::vector<std::pair<char32_t, picture_size>> laid;
+  for (const char32_t character : characters) {
+    const auto size = sizes.find(picture_name(character));
+    if (size == sizes.end()) continue;
+    command += " " + size->first;
+    laid.emplace_back(character, size->second);
+  }
+  std::map<char32_t, picture> pictures;
+  if (laid.empty()) return pictures;
+  const std::string raw = capture(command + " +append -depth 8 rgba:- 2>/dev/null");
+  const int height = laid.front().second.height;
+  int strip_width = 0;
+  for (const auto& [character, size] : laid) strip_width += size.width;
+  if (raw.size() != static_cast<std::size_t>(strip_width) * height * 4) return pictures;
+  int x0 = 0;
+  for (const auto& [character, size] : laid) {
+    picture& pic = pictures[character];
+    pic.width = size.width;
+    pic.height = height;
+    for (int y = 0; y < height; ++y) {
+      const auto row = raw.begin() + (static_cast<std::ptrdiff_t>(y) * strip_width + x0) * 4;
+      pic.rgba.insert(pic.rgba.end(), row, row + static_cast<std::ptrdiff_t>(size.width) * 4);
+    }
+    x0 += size.width;
+  }
+  return pictures;
+}
+
+// A reader tells an accented letter from its base letter, and from every letter with the
+// same base, by its marks: each picture differs from the others in at least 6% of the
+// base's ink, and never in fewer than 6 pixels, and each mark that stands apart keeps a
+// clear pixel from the letter.
+struct marks_case {
+  std::string folder;
+  bool small_letters;  // it draws the lower-case letters as they are, not as capitals
+};
+
+void PrintTo(const marks_case& c, std::ostream* os) { *os << c.folder; }
+
+class AccentedLetters : public ::testing::TestWithParam<marks_case> {};
+
+TEST_P(AccentedLetters, DifferFromTheirBasesAndSiblingsByMarksThatStandClear) {
+  const marks_case& c = GetParam();
+  std::vector<const accented_letters*> sets = {&kAccentedCapitals};
+  if (c.small_letters) sets.push_back(&kAccentedSmall);
+  std::vector<char32_t> wanted;
+  for (const accented_letters* set : sets) {
+    wanted.insert(wanted.end(), set->letters.begin(), set->letters.end());
+    wanted.insert(wanted.end(), set->bases.begin(), set->bases.end());
+  }
+  const std::map<char32_t, picture> pictures = pictures_of(c.folder, wanted);
+  ASSERT_TRUE(pictures.count(U'A')) << c.folder;
+  int tested = 0;
+  for (const accented_letters* set : sets) {
+    ASSERT_EQ(set->letters.size(), set->bases.size());
+    ASSERT_EQ(set->letters.size(), set->marks_apart.size());
+    for (std::size_t i = 0; i < set->letters.size(); ++i) {
+      const auto letter = pictures.find(set->letters[i]);
+      if (letter == pictures.end()) continue;  // the plate carries only some
+      ++tested;
+      const ink_mask ink(letter->second);
+      const ink_mask base(pictures.at(set->bases[i]));
+      const int least = std::max(6, static_cast<int>(std::ceil(0.06 * base.count())));
+      const std::string name = picture_name(set->letters[i]);
+      const auto [from_base, dx] = least_apart(ink, base);
+      EXPECT_GE(from_base, least) << c.folder << " " << name << " beside its base";
+      EXPECT_GE(pieces_apart(ink, base, dx), set->marks_apart[i] - '0')
+          << c.folder << " " << name << ": its marks touch the letter";
+      for (std::size_t j = i + 1; j < set->letters.size(); ++j) {
+        const auto sibling = pictures.find(set->letters[j]);
+        if (set->bases[j] != set->bases[i] || sibling == pictures.end()) continue;
+        EXPECT_GE(least_apart(ink, ink_mask(sibling->second)).first, least)
+            << c.folder << " " << name << " beside " << picture_name(set->letters[j]);
+      }
+    }
+  }
+  EXPECT_GE(tested, 20) << c.folder;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tree, AccentedLetters,
+                         ::testing::Values(marks_case{"normal", true}, marks_case{"large", false},
+                                           marks_case{"menu", false}, marks_case{"street", false},
+                                           marks_case{"car", false}),
+                         [](const auto& info) { return info.param.folder; });
 
 // The number in the "Longest line of W" column of README.md's line-length table for a font.
 std::optional<long long> readme_longest_line_of_w(const std::string& font) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "glyphs/capitals.h"
@@ -58,6 +59,14 @@ mark_drawing mark_from(face_set& faces, char32_t mark) {
   return {};
 }
 
+// Latvian writes a comma below K, L, N, G and R where Unicode names a cedilla; the cedilla
+// stays with Turkish and Romanian S and T.
+char32_t mark_on(char32_t base, char32_t mark) {
+  constexpr std::u32string_view kCommaBelow = U"KLNGRklnr";
+  if (mark == 0x0327 && kCommaBelow.find(base) != std::u32string_view::npos) return 0x0326;
+  return mark;
+}
+
 // The main face's character for a base letter: its own, or its Latin twin.
 std::optional<char32_t> main_base(face_set& faces, char32_t base) {
   if (faces.main().has(base)) return base;
@@ -73,7 +82,7 @@ std::optional<letter_recipe> composed(face_set& faces, char32_t ch) {
   char32_t base = ch;
   std::optional<char32_t> drawn;
   for (hb_codepoint_t a = 0, b = 0; !drawn && hb_unicode_decompose(unicode(), base, &a, &b);) {
-    marks.insert(marks.begin(), b);
+    marks.insert(marks.begin(), mark_on(base_letter(a), b));
     base = a;
     drawn = main_base(faces, base);
   }
@@ -156,7 +165,121 @@ void place_marks(FT_Library library, face_set& faces, const letter_recipe& recip
   }
 }
 
+// What a reader sees of a letter: its outline where it has one, else its fill.
+const placed_coverage& seen(const glyph_ink& ink) {
+  return ink.border.empty() ? ink.fill : ink.border;
+}
+
+// The rows of a coverage that hold ink (more than half covered), as rows from its top;
+// none where it holds no ink.
+std::optional<std::pair<int, int>> ink_rows(const placed_coverage& placed) {
+  std::optional<std::pair<int, int>> rows;
+  for (int y = 0; y < placed.cover.height; ++y) {
+    for (int x = 0; x < placed.cover.width; ++x) {
+      if (placed.cover.at(x, y) <= 127) continue;
+      if (!rows) rows = std::pair{y, y};
+      rows->second = y;
+      break;
+    }
+  }
+  return rows;
+}
+
+bool is_horn(char32_t mark) { return mark == 0x031B; }
+bool joins_foot(char32_t mark) { return mark == 0x0327 || mark == 0x0328; }
+
+// Sets each mark a clear pixel (more in a large face) off the letter's ink, and each mark
+// above off the marks below it, so that no outline runs into another. A mark wider than
+// the letter is drawn narrower, to the letter's width, so that a narrow letter keeps its
+// width. Cedillas and ogoneks hold on to the foot, horns to the right shoulder, as the
+// face's own letters hold them.
+void place_marks_clear(FT_Library library, face_set& faces, const letter_recipe& recipe,
+                       double outline, const letter_fit& fit, glyph_ink& letter) {
+  const int clear = std::max(1, static_cast<int>(std::lround(faces.cap_height() * 0.04)));
+  const auto letter_rows = ink_rows(seen(letter));
+  if (!letter_rows) return;
+  // Edges of the ink, in pixels above the baseline.
+  int top = seen(letter).top - letter_rows->first;
+  int bottom = seen(letter).top - letter_rows->second - 1;
+  const int left = letter.fill.left;
+  const int right = ink_right(letter.fill);
+  const int stem =
+      std::max(1, static_cast<int>(std::lround(faces.main().stem_width() * fit.x_scale)));
+  for (const char32_t mark : recipe.marks) {
+    const mark_drawing from = mark_from(faces, mark);
+    const auto combining = hb_unicode_combining_class(unicode(), mark);
+    const bool below = combining == HB_UNICODE_COMBINING_CLASS_BELOW ||
+                       combining == HB_UNICODE_COMBINING_CLASS_ATTACHED_BELOW;
+    shaping shape =
+        from.face == &faces.main() ? main_shaping(fit, {}) : fallback_shaping(faces, mark, fit);
+    shape.y_scale = fit.mark_height;
+    const bool beside_stem = mark == 0x030C && recipe.drawn == 'L' && from.face->has(U'\'');
+    const char32_t drawn = beside_stem ? U'\'' : from.drawn;
+    glyph_ink ink = render_ink(library, *from.face, drawn, outline, shape);
+    if (ink.fill.empty()) continue;
+    if (!below && !beside_stem && !is_horn(mark) && ink.fill.cover.width > right - left) {
+      shape.x_scale *= static_cast<double>(right - left) / ink.fill.cover.width;
+      ink = render_ink(library, *from.face, drawn, outline, shape);
+    }
+    const auto rows = ink_rows(seen(ink));
+    if (!rows) continue;
+    const int mark_top = seen(ink).top - rows->first;
+    const int mark_bottom = seen(ink).top - rows->second - 1;
+    int dx = (left + right - ink.fill.cover.width) / 2 - ink.fill.left;
+    int dy = 0;
+    if (beside_stem) {
+      dx = left + stem + clear - ink.fill.left;
+      dy = letter.fill.top - ink.fill.top;
+    } else if (is_horn(mark)) {
+      // Its foot on the shoulder, its stroke as heavy as the stem.
+      dx = right - ink.fill.cover.width / 2 - ink.fill.left;
+      dy = letter.fill.top - mark_bottom - stem;
+    } else if (joins_foot(mark)) {
+      if (mark == 0x0328) dx = right - ink.fill.cover.width - ink.fill.left;
+      dy = 1 - ink.fill.top;
+    } else if (below) {
+      dy = bottom - clear - mark_top;
+      bottom = mark_bottom + dy;
+    } else {
+      dy = top + clear - mark_bottom;
+      top = mark_top + dy;
+    }
+    overlay(letter, ink, dx, dy);
+  }
+}
+
 }  // namespace
+
+char32_t base_letter(char32_t ch) {
+  for (hb_codepoint_t a = 0, b = 0; hb_unicode_decompose(unicode(), ch, &a, &b);) ch = a;
+  return ch;
+}
+
+int marks_apart(char32_t ch) {
+  int apart = 0;
+  for (hb_codepoint_t a = 0, b = 0; hb_unicode_decompose(unicode(), ch, &a, &b); ch = a) {
+    const char32_t mark = mark_on(base_letter(a), b);
+    const auto combining = hb_unicode_combining_class(unicode(), mark);
+    apart += combining == HB_UNICODE_COMBINING_CLASS_ABOVE ||
+             combining == HB_UNICODE_COMBINING_CLASS_BELOW;
+  }
+  return apart;
+}
+
+std::optional<letter_recipe> clear_recipe_for(face_set& faces, char32_t ch) {
+  std::vector<char32_t> marks;
+  char32_t base = ch;
+  for (hb_codepoint_t a = 0, b = 0; hb_unicode_decompose(unicode(), base, &a, &b); base = a) {
+    marks.insert(marks.begin(), mark_on(base_letter(a), b));
+  }
+  const auto drawn = main_base(faces, base);
+  if (marks.empty() || !drawn) return std::nullopt;
+  for (const char32_t mark : marks) {
+    if (mark_from(faces, mark).face == nullptr) return std::nullopt;
+  }
+  return letter_recipe{
+      .source = letter_source::composed, .drawn = *drawn, .marks = marks, .marks_clear = true};
+}
 
 letter_recipe recipe_for(face_set& faces, char32_t ch) {
   if (ch == 0) return {};
@@ -181,6 +304,12 @@ glyph_ink draw_letter(FT_Library library, face_set& faces, const letter_recipe& 
       return render_ink(library, faces.main(), recipe.drawn, outline,
                         main_shaping(fit, fit.flatten));
     case letter_source::composed: {
+      if (recipe.marks_clear) {
+        glyph_ink letter =
+            render_ink(library, faces.main(), recipe.drawn, outline, main_shaping(fit, {}));
+        place_marks_clear(library, faces, recipe, outline, fit, letter);
+        return letter;
+      }
       glyph_ink letter =
           render_ink(library, faces.main(), recipe.drawn, outline, main_shaping(fit, fit.flatten));
       place_marks(library, faces, recipe, outline, fit, letter);

@@ -64,7 +64,8 @@ void draw(const std::filesystem::path& alphabet,
               << count(glyph_art::letter_source::twin) << ", from the fallback "
               << count(glyph_art::letter_source::fallback) << ", blank "
               << count(glyph_art::letter_source::none) << "; " << report.flattened
-              << " with their marks flattened to fit\n";
+              << " with their marks flattened to fit, " << report.marks_set_clear
+              << " with their marks set clear\n";
     if (sheets) write_list(*sheets, look, report);
     drawn.emplace_back(&look, std::move(report));
   }

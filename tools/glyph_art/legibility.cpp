@@ -1,0 +1,94 @@
+#include "legibility.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace glyph_art {
+
+ink_mask::ink_mask(const canvas& picture)
+    : width(picture.width()),
+      height(picture.height()),
+      on(static_cast<std::size_t>(picture.width()) * picture.height()) {
+  for (std::size_t i = 0; i < on.size(); ++i) on[i] = picture.rgba()[i * 4 + 3] > 127;
+}
+
+int ink_mask::count() const { return static_cast<int>(std::count(on.begin(), on.end(), true)); }
+
+namespace {
+
+// The pixels where two pictures' ink differs, b moved right by dx.
+int ink_apart(const ink_mask& a, const ink_mask& b, int dx) {
+  int apart = 0;
+  const int right = std::max(a.width, b.width + dx);
+  for (int y = 0; y < std::max(a.height, b.height); ++y) {
+    for (int x = std::min(0, dx); x < right; ++x) apart += a.at(x, y) != b.at(x - dx, y);
+  }
+  return apart;
+}
+
+std::pair<int, int> least_apart(const ink_mask& a, const ink_mask& b) {
+  std::pair<int, int> least{ink_apart(a, b, 0), 0};
+  for (int dx = -2; dx <= 2; ++dx) least = std::min(least, {ink_apart(a, b, dx), dx});
+  return least;
+}
+
+// The 8-connected pieces of ink, each pixel numbered by its piece (0 for none).
+std::vector<int> ink_pieces(const ink_mask& ink, int& count) {
+  std::vector<int> piece(ink.on.size(), 0);
+  count = 0;
+  for (std::size_t start = 0; start < ink.on.size(); ++start) {
+    if (!ink.on[start] || piece[start] != 0) continue;
+    piece[start] = ++count;
+    std::vector<std::size_t> open = {start};
+    while (!open.empty()) {
+      const std::size_t i = open.back();
+      open.pop_back();
+      const int x = static_cast<int>(i % static_cast<std::size_t>(ink.width));
+      const int y = static_cast<int>(i / static_cast<std::size_t>(ink.width));
+      for (int ny = y - 1; ny <= y + 1; ++ny) {
+        for (int nx = x - 1; nx <= x + 1; ++nx) {
+          if (!ink.at(nx, ny)) continue;
+          const std::size_t n = static_cast<std::size_t>(ny) * ink.width + nx;
+          if (piece[n] == 0) {
+            piece[n] = count;
+            open.push_back(n);
+          }
+        }
+      }
+    }
+  }
+  return piece;
+}
+
+}  // namespace
+
+bool told_apart(const ink_mask& a, const ink_mask& b, const ink_mask& base) {
+  const int least = std::max(6, static_cast<int>(std::ceil(0.06 * base.count())));
+  return least_apart(a, b).first >= least;
+}
+
+bool marks_stand_clear(const ink_mask& letter, const ink_mask& base, int marks) {
+  if (marks == 0) return true;
+  const int dx = least_apart(letter, base).second;
+  int base_count = 0;
+  const std::vector<int> base_piece = ink_pieces(base, base_count);
+  if (base_count == 0) return false;
+  std::vector<int> size(static_cast<std::size_t>(base_count) + 1, 0);
+  for (const int p : base_piece) ++size[static_cast<std::size_t>(p)];
+  const auto main_stroke = std::max_element(size.begin() + 1, size.end()) - size.begin();
+  int count = 0;
+  const std::vector<int> piece = ink_pieces(letter, count);
+  std::vector<bool> on_base(static_cast<std::size_t>(count) + 1, false);
+  for (int y = 0; y < std::min(letter.height, base.height); ++y) {
+    for (int x = std::max(0, dx); x < std::min(letter.width, base.width + dx); ++x) {
+      if (base_piece[static_cast<std::size_t>(y) * base.width + x - dx] == main_stroke) {
+        on_base[static_cast<std::size_t>(piece[static_cast<std::size_t>(y) * letter.width + x])] =
+            true;
+      }
+    }
+  }
+  return std::count(on_base.begin() + 1, on_base.end(), false) >= marks;
+}
+
+}  // namespace glyph_art
