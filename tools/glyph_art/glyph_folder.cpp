@@ -49,9 +49,10 @@ std::vector<glyphrig::glyph_code> bytes_of(const folder_look& look) {
 
 // Renders a plate letter condensed just enough to leave a pixel free at either side.
 glyph_ink fit_plate_ink(FT_Library library, face_set& faces, const letter_recipe& recipe, int width,
-                        double mark_height = 1.0) {
+                        double mark_size = 1.0, double mark_height = 1.0) {
   const int room = width >= 7 ? width - 2 : width;
   letter_fit fit;
+  fit.mark_size = mark_size;
   fit.mark_height = mark_height;
   glyph_ink ink = draw_letter(library, faces, recipe, 0.0, fit);
   for (int attempt = 0; attempt < 20 && ink.fill.cover.width > room; ++attempt) {
@@ -151,14 +152,18 @@ canvas draw_entry(const entry& e, const folder_look& look, const cell_metrics& c
 // Draws a letter with its marks set clear, fitted to a plate's width; on a plate, whose
 // cell stays as it is, its marks are flattened until they fit.
 glyph_ink draw_clear(const freetype_library& freetype, face_set& faces, const folder_look& look,
-                     const cell_metrics& cell, const entry& e) {
-  if (!look.plate()) return draw_letter(freetype.get(), faces, e.recipe, look.outline);
+                     const cell_metrics& cell, const entry& e, double mark_size) {
+  if (!look.plate()) {
+    letter_fit fit;
+    fit.mark_size = mark_size;
+    return draw_letter(freetype.get(), faces, e.recipe, look.outline, fit);
+  }
   const int width = plate_width(static_cast<unsigned char>(e.glyph));
-  glyph_ink ink = fit_plate_ink(freetype.get(), faces, e.recipe, width);
+  glyph_ink ink = fit_plate_ink(freetype.get(), faces, e.recipe, width, mark_size);
   for (double height = 0.9; height > 0.2 && (top_of(ink) > cell.baseline ||
                                              bottom_of(ink) > cell.height - cell.baseline);
        height *= 0.9) {
-    ink = fit_plate_ink(freetype.get(), faces, e.recipe, width, height);
+    ink = fit_plate_ink(freetype.get(), faces, e.recipe, width, mark_size, height);
   }
   return ink;
 }
@@ -193,7 +198,9 @@ int set_marks_clear(const freetype_library& freetype, face_set& faces, const fol
     for (const char32_t ch : letters) mask_of(ch);
   }
   std::set<char32_t> clear;
-  for (int round = 0; round < 4; ++round) {
+  std::map<char32_t, double> mark_size;
+  constexpr double kLarger = 1.25;
+  for (int round = 0; round < 6; ++round) {
     std::set<char32_t> unclear;
     for (const auto& [base, letters] : on_base) {
       const ink_mask& base_mask = masks.at(base);
@@ -212,12 +219,16 @@ int set_marks_clear(const freetype_library& freetype, face_set& faces, const fol
     }
     bool drawn_again = false;
     for (const char32_t ch : unclear) {
-      if (!clear.insert(ch).second) continue;
+      // Marks set clear that are still too like another letter's are drawn larger.
+      double& size = mark_size.try_emplace(ch, look.mark_size / kLarger).first->second;
+      if (size >= look.mark_size * kLarger * kLarger) continue;
+      size *= kLarger;
+      clear.insert(ch);
       const auto recipe = clear_recipe_for(faces, ch);
       if (!recipe) continue;
       for (const std::size_t i : entries_of.at(ch)) {
         entries[i].recipe = *recipe;
-        entries[i].ink = draw_clear(freetype, faces, look, cell, entries[i]);
+        entries[i].ink = draw_clear(freetype, faces, look, cell, entries[i], size);
       }
       mask_of(ch);
       drawn_again = true;

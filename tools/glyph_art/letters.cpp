@@ -186,6 +186,17 @@ std::optional<std::pair<int, int>> ink_rows(const placed_coverage& placed) {
 }
 
 bool is_horn(char32_t mark) { return mark == 0x031B; }
+
+// How much a horn is thickened to the weight of the stem: its stroke is taken as its ink
+// over its height.
+double horn_embolden(FT_Library library, font_face& face, char32_t drawn, int stem) {
+  const glyph_ink horn = render_ink(library, face, drawn, 0.0);
+  if (horn.fill.empty()) return 0.0;
+  double ink = 0;
+  for (const std::uint8_t value : horn.fill.cover.values) ink += value / 255.0;
+  const double stroke = ink / horn.fill.cover.height;
+  return std::max(0.0, (stem - stroke) * 0.8);
+}
 bool joins_foot(char32_t mark) { return mark == 0x0327 || mark == 0x0328; }
 
 // Sets each mark a clear pixel (more in a large face) off the letter's ink, and each mark
@@ -212,14 +223,33 @@ void place_marks_clear(FT_Library library, face_set& faces, const letter_recipe&
                        combining == HB_UNICODE_COMBINING_CLASS_ATTACHED_BELOW;
     shaping shape =
         from.face == &faces.main() ? main_shaping(fit, {}) : fallback_shaping(faces, mark, fit);
-    shape.y_scale = fit.mark_height;
     const bool beside_stem = mark == 0x030C && recipe.drawn == 'L' && from.face->has(U'\'');
+    if (!beside_stem) {
+      shape.x_scale *= fit.mark_size;
+      shape.y_scale = fit.mark_size * fit.mark_height;
+    }
+    if (is_horn(mark)) shape.embolden += horn_embolden(library, *from.face, from.drawn, stem);
     const char32_t drawn = beside_stem ? U'\'' : from.drawn;
-    glyph_ink ink = render_ink(library, *from.face, drawn, outline, shape);
+    // Outlines close the gap between the two dots of a diaeresis, which then reads as a
+    // macron: the dots are drawn one by one, a clear pixel apart.
+    const mark_drawing dot = mark_from(faces, 0x0307);
+    const bool dot_by_dot = mark == 0x0308 && outline > 0 && dot.face != nullptr;
+    const auto draw = [&] {
+      if (!dot_by_dot) return render_ink(library, *from.face, drawn, outline, shape);
+      glyph_ink pair = render_ink(library, *dot.face, dot.drawn, outline, shape);
+      const glyph_ink second = pair;
+      overlay(pair, second, seen(second).cover.width + clear, 0);
+      return pair;
+    };
+    glyph_ink ink = draw();
     if (ink.fill.empty()) continue;
-    if (!below && !beside_stem && !is_horn(mark) && ink.fill.cover.width > right - left) {
-      shape.x_scale *= static_cast<double>(right - left) / ink.fill.cover.width;
-      ink = render_ink(library, *from.face, drawn, outline, shape);
+    // Up to the letter's own width, its ink or its advance.
+    const int room = std::max(seen(letter).cover.width, letter.advance);
+    const int too_wide = seen(ink).cover.width - room;
+    if (!below && !beside_stem && !is_horn(mark) && too_wide > 0) {
+      const int width = ink.fill.cover.width;
+      shape.x_scale *= std::max(0.3, static_cast<double>(width - too_wide) / width);
+      ink = draw();
     }
     const auto rows = ink_rows(seen(ink));
     if (!rows) continue;
@@ -227,13 +257,15 @@ void place_marks_clear(FT_Library library, face_set& faces, const letter_recipe&
     const int mark_bottom = seen(ink).top - rows->second - 1;
     int dx = (left + right - ink.fill.cover.width) / 2 - ink.fill.left;
     int dy = 0;
+    const int outlines = static_cast<int>(std::ceil(2 * outline));
     if (beside_stem) {
-      dx = left + stem + clear - ink.fill.left;
+      dx = left + stem + outlines + 2 * clear - ink.fill.left;
       dy = letter.fill.top - ink.fill.top;
     } else if (is_horn(mark)) {
-      // Its foot on the shoulder, its stroke as heavy as the stem.
-      dx = right - ink.fill.cover.width / 2 - ink.fill.left;
-      dy = letter.fill.top - mark_bottom - stem;
+      // Its foot on the right shoulder, inside the stroke, so that it grows out of it.
+      dx = right - stem - ink.fill.left;
+      dy = letter.fill.top - stem - (ink.fill.top - ink.fill.cover.height);
+      top = std::max(top, mark_top + dy);  // marks above it stand clear of it too
     } else if (joins_foot(mark)) {
       if (mark == 0x0328) dx = right - ink.fill.cover.width - ink.fill.left;
       dy = 1 - ink.fill.top;

@@ -50,7 +50,8 @@ char32_t base_letter(char32_t ch);
 struct letter_fit {
   double x_scale = 1.0;
   squeeze flatten;
-  double mark_height = 1.0;  // marks set clear are this much as high, to fit a cell
+  double mark_size = 1.0;    // marks set clear are drawn this much larger than the face's
+  double mark_height = 1.0;  // ... and this much as high, to fit a cell
 };
 
 glyph_ink draw_letter(FT_Library library, face_set& faces, const letter_recipe& recipe,

@@ -42,6 +42,7 @@ const std::vector<folder_look>& looks() {
           .fill_top = kWhite,
           .fill_bottom = kLightGrey,
           .border = kInk,
+          .mark_size = 1.5,
       },
       {
           .face = glyphrig::typeface_of(glyphrig::font_kind::large),
@@ -52,6 +53,7 @@ const std::vector<folder_look>& looks() {
           .fill_top = kWhite,
           .fill_bottom = kLightGrey,
           .border = kInk,
+          .mark_size = 1.5,
       },
       {
           .face = glyphrig::typeface_of(glyphrig::font_kind::menu),
@@ -62,6 +64,7 @@ const std::vector<folder_look>& looks() {
           .fill_top = kWhite,
           .fill_bottom = kLightGrey,
           .border = kInk,
+          .mark_size = 1.3,
       },
       {
           .face = glyphrig::typeface_of(glyphrig::font_kind::street),
@@ -72,6 +75,7 @@ const std::vector<folder_look>& looks() {
           .fill_top = kWhite,
           .fill_bottom = kWhite,
           .border = kWhite,
+          .mark_size = 1.2,
       },
       {
           .face = glyphrig::typeface_of(glyphrig::font_kind::car),
@@ -82,6 +86,7 @@ const std::vector<folder_look>& looks() {
           .fill_top = kInk,
           .fill_bottom = kInk,
           .border = kInk,
+          .mark_size = 1.0,
       },
   };
   return all;
