@@ -420,7 +420,8 @@ int pieces_apart(const ink_mask& letter, const ink_mask& base, int dx) {
 
 // The accented letters of code page 850, Latin Extended-A, Romanian, Latvian and Vietnamese,
 // each above its base letter and the number of its marks that stand apart from the letter
-// (above it, or a dot or comma below; a cedilla, an ogonek, a horn and a stroke join it).
+// (above it, or a dot or comma below; a cedilla, an ogonek and a horn join it). Letters
+// with a stroke (Đ Ħ Ł Ŧ Ø) are letters of their own, with no mark to set apart.
 struct accented_letters {
   std::u32string letters;
   std::u32string bases;
@@ -428,21 +429,21 @@ struct accented_letters {
 };
 
 const accented_letters kAccentedCapitals = {
-    U"ÇÄÅÉÖÜØÑÁÂÀÃÊËÈÍÎÏÌÓÔÒÕÚÛÙÝĀĂĄĆĈĊČĎĐĒĔĖĘĚĜĞĠĢĤĦĨĪĬĮİĴĶĹĻĽĿŁŃŅŇŌŎŐŔŖŘŚŜŞŠŢŤŦŨŪŬŮŰŲŴŶŸŹŻŽ"
-    U"ƠƯȘȚẠẢẤẦẨẪẬẮẰẲẴẶẸẺẼẾỀỂỄỆỈỊỌỎỐỒỔỖỘỚỜỞỠỢỤỦỨỪỬỮỰỲỴỶỸ",
-    U"CAAEOUONAAAAEEEIIIIOOOOUUUYAAACCCCDDEEEEEGGGGHHIIIIIJKLLLLLNNNOOORRRSSSSTTTUUUUUUWYYZZZ"
-    U"OUSTAAAAAAAAAAAAEEEEEEEEIIOOOOOOOOOOOOUUUUUUUYYYY",
-    "0111110111111111111111111111101111101110111111011101111110011111111111010101111101111110"
-    "011112222222222111222221111222221111111111111111",
+    U"ÇÄÅÉÖÜÑÁÂÀÃÊËÈÍÎÏÌÓÔÒÕÚÛÙÝĀĂĄĆĈĊČĎĒĔĖĘĚĜĞĠĢĤĨĪĬĮİĴĶĹĻĽŃŅŇŌŎŐŔŖŘŚŜŞŠŢŤŨŪŬŮŰŲŴŶŸŹŻŽƠƯȘȚ"
+    U"ẠẢẤẦẨẪẬẮẰẲẴẶẸẺẼẾỀỂỄỆỈỊỌỎỐỒỔỖỘỚỜỞỠỢỤỦỨỪỬỮỰỲỴỶỸ",
+    U"CAAEOUNAAAAEEEIIIIOOOOUUUYAAACCCCDEEEEEGGGGHIIIIIJKLLLNNNOOORRRSSSSTTUUUUUUWYYZZZOUST"
+    U"AAAAAAAAAAAAEEEEEEEEIIOOOOOOOOOOOOUUUUUUUYYYY",
+    "0111111111111111111111111111011111111011111111101111111111111111101011111101111110011"
+    "112222222222111222221111222221111111111111111",
 };
 
 const accented_letters kAccentedSmall = {
-    U"üéâäàåçêëèïîìôöòûùÿøáíóúñãõýāăąćĉċčďđēĕėęěĝğġģĥħĩīĭįĵķĺļľŀłńņňōŏőŕŗřśŝşšţťŧũūŭůűųŵŷźżž"
-    U"ơưșțạảấầẩẫậắằẳẵặẹẻẽếềểễệỉịọỏốồổỗộớờởỡợụủứừửữựỳỵỷỹ",
-    U"ueaaaaceeeiiiooouuyoaiounaoyaaaccccddeeeeegggghhiiiijklllllnnnooorrrsssstttuuuuuuwyzzz"
-    U"oustaaaaaaaaaaaaeeeeeeeeiioooooooooooouuuuuuuyyyy",
-    "1111110111111111111011111111110111110111011110101110111110011111111111010101111101111100"
-    "11112222222222111222221111222221111111111111111",
+    U"üéâäàåçêëèïîìôöòûùÿáíóúñãõýāăąćĉċčďēĕėęěĝğġģĥĩīĭįĵķĺļľńņňōŏőŕŗřśŝşšţťũūŭůűųŵŷźżžơưșțạ"
+    U"ảấầẩẫậắằẳẵặẹẻẽếềểễệỉịọỏốồổỗộớờởỡợụủứừửữựỳỵỷỹ",
+    U"ueaaaaceeeiiiooouuyaiounaoyaaaccccdeeeeegggghiiiijklllnnnooorrrssssttuuuuuuwyzzzousta"
+    U"aaaaaaaaaaaeeeeeeeeiioooooooooooouuuuuuuyyyy",
+    "1111110111111111111111111111101111111101111011110111111111111111101011111101111100111"
+    "12222222222111222221111222221111111111111111",
 };
 
 // Every picture of the given characters in a folder, read by one ImageMagick command.

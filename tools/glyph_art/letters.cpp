@@ -216,6 +216,11 @@ void place_marks_clear(FT_Library library, face_set& faces, const letter_recipe&
   const int right = ink_right(letter.fill);
   const int stem =
       std::max(1, static_cast<int>(std::lround(faces.main().stem_width() * fit.x_scale)));
+  // The columns of the base letter's picture, which marks above and below keep within, so
+  // that the letter is as wide as its base and nothing overhangs a neighbour in the strip.
+  const int picture_left = std::min({0, letter.fill.left, seen(letter).left});
+  const int picture_right = std::max({letter.advance + static_cast<int>(std::lround(outline / 2)),
+                                      ink_right(letter.fill), ink_right(seen(letter))});
   for (const char32_t mark : recipe.marks) {
     const mark_drawing from = mark_from(faces, mark);
     const auto combining = hb_unicode_combining_class(unicode(), mark);
@@ -243,12 +248,12 @@ void place_marks_clear(FT_Library library, face_set& faces, const letter_recipe&
     };
     glyph_ink ink = draw();
     if (ink.fill.empty()) continue;
-    // Up to the letter's own width, its ink or its advance.
-    const int room = std::max(seen(letter).cover.width, letter.advance);
-    const int too_wide = seen(ink).cover.width - room;
-    if (!below && !beside_stem && !is_horn(mark) && too_wide > 0) {
-      const int width = ink.fill.cover.width;
-      shape.x_scale *= std::max(0.3, static_cast<double>(width - too_wide) / width);
+    const double mark_x_scale = shape.x_scale;
+    for (int attempt = 0; attempt < 8 && !below && !beside_stem && !is_horn(mark); ++attempt) {
+      const int too_wide = seen(ink).cover.width - (picture_right - picture_left);
+      if (too_wide <= 0 || shape.x_scale < mark_x_scale * 0.3) break;
+      const int width = seen(ink).cover.width;
+      shape.x_scale *= std::min(0.95, static_cast<double>(width - too_wide) / width);
       ink = draw();
     }
     const auto rows = ink_rows(seen(ink));
@@ -269,12 +274,21 @@ void place_marks_clear(FT_Library library, face_set& faces, const letter_recipe&
     } else if (joins_foot(mark)) {
       if (mark == 0x0328) dx = right - ink.fill.cover.width - ink.fill.left;
       dy = 1 - ink.fill.top;
-    } else if (below) {
-      dy = bottom - clear - mark_top;
-      bottom = mark_bottom + dy;
     } else {
-      dy = top + clear - mark_bottom;
-      top = mark_top + dy;
+      if (below) {
+        dy = bottom - clear - mark_top;
+        bottom = mark_bottom + dy;
+      } else {
+        dy = top + clear - mark_bottom;
+        top = mark_top + dy;
+      }
+      const int mark_left = seen(ink).left + dx;
+      const int mark_right = mark_left + seen(ink).cover.width;
+      if (mark_left < picture_left) {
+        dx += picture_left - mark_left;
+      } else if (mark_right > picture_right) {
+        dx -= mark_right - picture_right;
+      }
     }
     overlay(letter, ink, dx, dy);
   }
