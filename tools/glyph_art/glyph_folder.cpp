@@ -333,6 +333,7 @@ folder_report write_glyph_folder(const freetype_library& freetype, const folder_
     const auto file = folder / name;
     write_png(file, picture);
     report.files.push_back(file);
+    report.glyphs.push_back(e.glyph);
     if (e.glyph >= 'A' && e.glyph <= 'Z') report.capital_width += picture.width() / 26.0;
   }
   return report;
