@@ -54,9 +54,13 @@ glyph_ink fit_plate_ink(FT_Library library, face_set& faces, const letter_recipe
   letter_fit fit;
   fit.mark_size = mark_size;
   fit.mark_height = mark_height;
+  // The 1 is narrow on a plate, and its stem alone would thin to two thirds: it keeps the
+  // face's stem.
+  const bool keeps_stem = recipe.source == letter_source::own && recipe.drawn == U'1';
   glyph_ink ink = draw_letter(library, faces, recipe, 0.0, fit);
-  for (int attempt = 0; attempt < 20 && ink.fill.cover.width > room; ++attempt) {
+  for (int attempt = 0; attempt < 40 && ink.fill.cover.width > room; ++attempt) {
     fit.x_scale *= std::min(0.98, static_cast<double>(room) / ink.fill.cover.width);
+    if (keeps_stem) fit.embolden = faces.main().stem_width() * (1.0 - fit.x_scale);
     ink = draw_letter(library, faces, recipe, 0.0, fit);
   }
   return ink;

@@ -97,6 +97,7 @@ std::optional<letter_recipe> composed(face_set& faces, char32_t ch) {
 shaping main_shaping(const letter_fit& fit, const squeeze& flatten) {
   shaping shape;
   shape.x_scale = fit.x_scale;
+  shape.embolden = fit.embolden;
   shape.flatten = flatten;
   return shape;
 }

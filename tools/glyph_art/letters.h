@@ -50,6 +50,7 @@ char32_t base_letter(char32_t ch);
 struct letter_fit {
   double x_scale = 1.0;
   squeeze flatten;
+  double embolden = 0.0;     // pixels added to each stem across, that condensing took
   double mark_size = 1.0;    // marks set clear are drawn this much larger than the face's
   double mark_height = 1.0;  // ... and this much as high, to fit a cell
 };
