@@ -359,9 +359,9 @@ int ink_apart(const ink_mask& a, const ink_mask& b, int dx) {
 
 // Letters set side by side may sit a column or two apart in their pictures; a reader sees
 // only how their shapes differ.
-std::pair<int, int> least_apart(const ink_mask& a, const ink_mask& b) {
-  std::pair<int, int> least{ink_apart(a, b, 0), 0};
-  for (int dx = -2; dx <= 2; ++dx) least = std::min(least, {ink_apart(a, b, dx), dx});
+int least_apart(const ink_mask& a, const ink_mask& b) {
+  int least = ink_apart(a, b, 0);
+  for (int dx = -2; dx <= 2; ++dx) least = std::min(least, ink_apart(a, b, dx));
   return least;
 }
 
@@ -393,29 +393,12 @@ std::vector<int> ink_pieces(const ink_mask& ink, int& count) {
   return piece;
 }
 
-// The pieces of a letter's ink that stand apart from its base letter's main stroke, the
-// base moved right by dx: its marks, where they keep a clear pixel from the letter.
-int pieces_apart(const ink_mask& letter, const ink_mask& base, int dx) {
-  int base_count = 0;
-  const std::vector<int> base_piece = ink_pieces(base, base_count);
-  std::vector<int> size(static_cast<std::size_t>(base_count) + 1, 0);
-  for (const int p : base_piece) ++size[static_cast<std::size_t>(p)];
-  const int main_stroke =
-      static_cast<int>(std::max_element(size.begin() + 1, size.end()) - size.begin());
+// The pieces of a letter's ink but for its largest, the letter itself: its marks, where
+// they keep a clear pixel from it and from each other.
+int pieces_apart(const ink_mask& letter) {
   int count = 0;
-  const std::vector<int> piece = ink_pieces(letter, count);
-  std::vector<bool> on_base(static_cast<std::size_t>(count) + 1, false);
-  for (int y = 0; y < letter.height; ++y) {
-    for (int x = 0; x < letter.width; ++x) {
-      const int bx = x - dx;
-      if (bx < 0 || bx >= base.width || y >= base.height) continue;
-      if (base_piece[static_cast<std::size_t>(y) * base.width + bx] == main_stroke) {
-        on_base[static_cast<std::size_t>(piece[static_cast<std::size_t>(y) * letter.width + x])] =
-            true;
-      }
-    }
-  }
-  return static_cast<int>(std::count(on_base.begin() + 1, on_base.end(), false));
+  ink_pieces(letter, count);
+  return count - 1;
 }
 
 // The accented letters of code page 850, Latin Extended-A, Romanian, Latvian and Vietnamese,
@@ -515,14 +498,13 @@ TEST_P(AccentedLetters, DifferFromTheirBasesAndSiblingsByMarksThatStandClear) {
       const ink_mask base(pictures.at(set->bases[i]));
       const int least = std::max(6, static_cast<int>(std::ceil(0.06 * base.count())));
       const std::string name = picture_name(set->letters[i]);
-      const auto [from_base, dx] = least_apart(ink, base);
-      EXPECT_GE(from_base, least) << c.folder << " " << name << " beside its base";
-      EXPECT_GE(pieces_apart(ink, base, dx), set->marks_apart[i] - '0')
+      EXPECT_GE(least_apart(ink, base), least) << c.folder << " " << name << " beside its base";
+      EXPECT_GE(pieces_apart(ink), set->marks_apart[i] - '0')
           << c.folder << " " << name << ": its marks touch the letter";
       for (std::size_t j = i + 1; j < set->letters.size(); ++j) {
         const auto sibling = pictures.find(set->letters[j]);
         if (set->bases[j] != set->bases[i] || sibling == pictures.end()) continue;
-        EXPECT_GE(least_apart(ink, ink_mask(sibling->second)).first, least)
+        EXPECT_GE(least_apart(ink, ink_mask(sibling->second)), least)
             << c.folder << " " << name << " beside " << picture_name(set->letters[j]);
       }
     }

@@ -211,7 +211,7 @@ int set_marks_clear(const freetype_library& freetype, face_set& faces, const fol
       for (std::size_t i = 0; i < letters.size(); ++i) {
         const ink_mask& mask = masks.at(letters[i]);
         if (!told_apart(mask, base_mask, base_mask) ||
-            !marks_stand_clear(mask, base_mask, marks_apart(letters[i]))) {
+            !marks_stand_clear(mask, marks_apart(letters[i]))) {
           unclear.insert(letters[i]);
         }
         for (std::size_t j = i + 1; j < letters.size(); ++j) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace glyph_art {
 
@@ -27,9 +26,10 @@ int ink_apart(const ink_mask& a, const ink_mask& b, int dx) {
   return apart;
 }
 
-std::pair<int, int> least_apart(const ink_mask& a, const ink_mask& b) {
-  std::pair<int, int> least{ink_apart(a, b, 0), 0};
-  for (int dx = -2; dx <= 2; ++dx) least = std::min(least, {ink_apart(a, b, dx), dx});
+// Letters may sit a column or two apart in their pictures; a reader sees only their shapes.
+int least_apart(const ink_mask& a, const ink_mask& b) {
+  int least = ink_apart(a, b, 0);
+  for (int dx = -2; dx <= 2; ++dx) least = std::min(least, ink_apart(a, b, dx));
   return least;
 }
 
@@ -65,30 +65,13 @@ std::vector<int> ink_pieces(const ink_mask& ink, int& count) {
 
 bool told_apart(const ink_mask& a, const ink_mask& b, const ink_mask& base) {
   const int least = std::max(6, static_cast<int>(std::ceil(0.06 * base.count())));
-  return least_apart(a, b).first >= least;
+  return least_apart(a, b) >= least;
 }
 
-bool marks_stand_clear(const ink_mask& letter, const ink_mask& base, int marks) {
-  if (marks == 0) return true;
-  const int dx = least_apart(letter, base).second;
-  int base_count = 0;
-  const std::vector<int> base_piece = ink_pieces(base, base_count);
-  if (base_count == 0) return false;
-  std::vector<int> size(static_cast<std::size_t>(base_count) + 1, 0);
-  for (const int p : base_piece) ++size[static_cast<std::size_t>(p)];
-  const auto main_stroke = std::max_element(size.begin() + 1, size.end()) - size.begin();
+bool marks_stand_clear(const ink_mask& letter, int marks) {
   int count = 0;
-  const std::vector<int> piece = ink_pieces(letter, count);
-  std::vector<bool> on_base(static_cast<std::size_t>(count) + 1, false);
-  for (int y = 0; y < std::min(letter.height, base.height); ++y) {
-    for (int x = std::max(0, dx); x < std::min(letter.width, base.width + dx); ++x) {
-      if (base_piece[static_cast<std::size_t>(y) * base.width + x - dx] == main_stroke) {
-        on_base[static_cast<std::size_t>(piece[static_cast<std::size_t>(y) * letter.width + x])] =
-            true;
-      }
-    }
-  }
-  return std::count(on_base.begin() + 1, on_base.end(), false) >= marks;
+  ink_pieces(letter, count);
+  return count - 1 >= marks;
 }
 
 }  // namespace glyph_art

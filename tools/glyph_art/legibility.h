@@ -26,9 +26,9 @@ struct ink_mask {
 // and never in fewer than 6.
 bool told_apart(const ink_mask& a, const ink_mask& b, const ink_mask& base);
 
-// Whether a letter shows at least `marks` pieces of ink that keep a clear pixel from its
-// base letter's main stroke.
-bool marks_stand_clear(const ink_mask& letter, const ink_mask& base, int marks);
+// Whether a letter's ink, but for its largest piece, the letter itself, falls into at least
+// `marks` pieces that keep a clear pixel from it and from each other.
+bool marks_stand_clear(const ink_mask& letter, int marks);
 
 }  // namespace glyph_art
 

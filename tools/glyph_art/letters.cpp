@@ -30,6 +30,10 @@ char32_t spacing_form(char32_t mark) {
   return 0;
 }
 
+bool is_lower(char32_t ch) {
+  return hb_unicode_general_category(unicode(), ch) == HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER;
+}
+
 bool is_letter(char32_t ch) {
   switch (hb_unicode_general_category(unicode(), ch)) {
     case HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER:
@@ -240,21 +244,41 @@ void place_marks_clear(FT_Library library, face_set& faces, const letter_recipe&
     // macron: the dots are drawn one by one, a clear pixel apart.
     const mark_drawing dot = mark_from(faces, 0x0307);
     const bool dot_by_dot = mark == 0x0308 && outline > 0 && dot.face != nullptr;
+    double mark_outline = outline;
     const auto draw = [&] {
-      if (!dot_by_dot) return render_ink(library, *from.face, drawn, outline, shape);
-      glyph_ink pair = render_ink(library, *dot.face, dot.drawn, outline, shape);
+      if (!dot_by_dot) return render_ink(library, *from.face, drawn, mark_outline, shape);
+      glyph_ink pair = render_ink(library, *dot.face, dot.drawn, mark_outline, shape);
       const glyph_ink second = pair;
       overlay(pair, second, seen(second).cover.width + clear, 0);
       return pair;
     };
     glyph_ink ink = draw();
     if (ink.fill.empty()) continue;
+    // A lower-case letter as narrow as a dotless i leaves no room for a mark narrowed to it:
+    // its picture grows to the mark at the face's own size.
+    int room = picture_right - picture_left;
+    if (is_lower(recipe.drawn) && fit.mark_size > 1.0) {
+      shaping own = shape;
+      own.x_scale /= fit.mark_size;
+      own.y_scale /= fit.mark_size;
+      std::swap(shape, own);
+      room = std::max(room, seen(draw()).cover.width);
+      std::swap(shape, own);
+    }
+    // A mark too wide for its letter is drawn narrower, to a third; beyond that, on a
+    // letter as narrow as I, its outline is drawn thinner, to a pixel.
     const double mark_x_scale = shape.x_scale;
-    for (int attempt = 0; attempt < 8 && !below && !beside_stem && !is_horn(mark); ++attempt) {
-      const int too_wide = seen(ink).cover.width - (picture_right - picture_left);
-      if (too_wide <= 0 || shape.x_scale < mark_x_scale * 0.3) break;
-      const int width = seen(ink).cover.width;
-      shape.x_scale *= std::min(0.95, static_cast<double>(width - too_wide) / width);
+    for (int attempt = 0; attempt < 16 && !beside_stem && !is_horn(mark); ++attempt) {
+      const int too_wide = seen(ink).cover.width - room;
+      if (too_wide <= 0) break;
+      if (shape.x_scale > mark_x_scale * 0.3) {
+        const int width = seen(ink).cover.width;
+        shape.x_scale *= std::min(0.95, static_cast<double>(width - too_wide) / width);
+      } else if (mark_outline > 1.0) {
+        mark_outline = std::max(1.0, mark_outline * 0.75);
+      } else {
+        break;
+      }
       ink = draw();
     }
     const auto rows = ink_rows(seen(ink));
@@ -272,11 +296,11 @@ void place_marks_clear(FT_Library library, face_set& faces, const letter_recipe&
       dx = right - stem - ink.fill.left;
       dy = letter.fill.top - stem - (ink.fill.top - ink.fill.cover.height);
       top = std::max(top, mark_top + dy);  // marks above it stand clear of it too
-    } else if (joins_foot(mark)) {
-      if (mark == 0x0328) dx = right - ink.fill.cover.width - ink.fill.left;
-      dy = 1 - ink.fill.top;
     } else {
-      if (below) {
+      if (joins_foot(mark)) {
+        if (mark == 0x0328) dx = right - ink.fill.cover.width - ink.fill.left;
+        dy = 1 - ink.fill.top;
+      } else if (below) {
         dy = bottom - clear - mark_top;
         bottom = mark_bottom + dy;
       } else {
@@ -285,7 +309,9 @@ void place_marks_clear(FT_Library library, face_set& faces, const letter_recipe&
       }
       const int mark_left = seen(ink).left + dx;
       const int mark_right = mark_left + seen(ink).cover.width;
-      if (mark_left < picture_left) {
+      if (mark_right - mark_left > picture_right - picture_left) {
+        // wider than the letter's picture: centred on it, which grows to hold it
+      } else if (mark_left < picture_left) {
         dx += picture_left - mark_left;
       } else if (mark_right > picture_right) {
         dx -= mark_right - picture_right;
@@ -319,8 +345,15 @@ std::optional<letter_recipe> clear_recipe_for(face_set& faces, char32_t ch) {
   for (hb_codepoint_t a = 0, b = 0; hb_unicode_decompose(unicode(), base, &a, &b); base = a) {
     marks.insert(marks.begin(), mark_on(base_letter(a), b));
   }
-  const auto drawn = main_base(faces, base);
+  auto drawn = main_base(faces, base);
   if (marks.empty() || !drawn) return std::nullopt;
+  // Marks above i and j take the place of its dot.
+  const bool above = std::any_of(marks.begin(), marks.end(), [](char32_t mark) {
+    const auto combining = hb_unicode_combining_class(unicode(), mark);
+    return combining == HB_UNICODE_COMBINING_CLASS_ABOVE;
+  });
+  if (above && *drawn == U'i' && faces.main().has(0x0131)) drawn = 0x0131;
+  if (above && *drawn == U'j' && faces.main().has(0x0237)) drawn = 0x0237;
   for (const char32_t mark : marks) {
     if (mark_from(faces, mark).face == nullptr) return std::nullopt;
   }
