@@ -95,17 +95,18 @@ face_set::face_set(const freetype_library& freetype, const font_file& main,
   main_.set_size(pixels);
   fallback_.set_size(pixels);
   const double ratio = main_.cap_height() / fallback_.cap_height();
-  fallback_.set_size(pixels * ratio);
+  sign_size_ = pixels * ratio;
+  letter_size_ = sign_size_;
+  fallback_.set_size(sign_size_);
   if (!builds_letters || main.path == fallback.path) return;
   // Hinting rounds each face's capitals to whole pixels on its own: the fallback is sized
   // a little up or down until its capitals reach the very row the main face's reach.
   const int main_top = rendered_cap_top(main_);
-  double size = pixels * ratio;
   for (int step = 0; step < 20; ++step) {
     const int top = rendered_cap_top(fallback_);
     if (top == main_top) break;
-    size *= top > main_top ? 0.995 : 1.005;
-    fallback_.set_size(size);
+    letter_size_ *= top > main_top ? 0.995 : 1.005;
+    fallback_.set_size(letter_size_);
   }
   // The fallback's capitals, condensed by x_scale and each stem thickened by embolden,
   // are as wide as the main face's on average, and their stems as wide as its stems.

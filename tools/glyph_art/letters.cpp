@@ -47,6 +47,10 @@ bool is_letter(char32_t ch) {
   }
 }
 
+bool letter_like(char32_t ch) {
+  return is_letter(ch) || hb_unicode_combining_class(unicode(), ch) != 0;
+}
+
 // A mark, from the face where it has it, as a combining mark or in its spacing form, else
 // from the fallback.
 struct mark_drawing {
@@ -110,7 +114,7 @@ shaping main_shaping(const letter_fit& fit, const squeeze& flatten) {
 // shades and lines keep the fallback's own shape.
 shaping fallback_shaping(face_set& faces, char32_t ch, const letter_fit& fit) {
   shaping shape = main_shaping(fit, fit.flatten);
-  if (is_letter(ch) || hb_unicode_combining_class(unicode(), ch) != 0) {
+  if (letter_like(ch)) {
     shape.x_scale *= faces.fallback_x_scale();
     shape.embolden = faces.fallback_embolden() * fit.x_scale;
   }
@@ -395,9 +399,17 @@ glyph_ink draw_letter(FT_Library library, face_set& faces, const letter_recipe& 
       place_marks(library, faces, recipe, outline, fit, letter);
       return letter;
     }
-    case letter_source::fallback:
-      return render_ink(library, faces.fallback(), recipe.drawn, outline,
-                        fallback_shaping(faces, recipe.drawn, fit));
+    case letter_source::fallback: {
+      if (letter_like(recipe.drawn)) {
+        return render_ink(library, faces.fallback(), recipe.drawn, outline,
+                          fallback_shaping(faces, recipe.drawn, fit));
+      }
+      faces.fallback().set_size(faces.fallback_sign_size());
+      glyph_ink sign = render_ink(library, faces.fallback(), recipe.drawn, outline,
+                                  fallback_shaping(faces, recipe.drawn, fit));
+      faces.fallback().set_size(faces.fallback_letter_size());
+      return sign;
+    }
     case letter_source::none:
       break;
   }
