@@ -85,6 +85,24 @@ struct cell_metrics {
   double cap;  // height of the capitals above the baseline
 };
 
+bool is_curly_quote(char32_t ch) { return ch >= 0x2018 && ch <= 0x201F; }
+
+// A curly quote fewer than 6 pixels high has its curl in less than a pixel, and its outline
+// makes every quote the same blob: it is drawn as much larger as marks set clear, its top
+// where it was.
+glyph_ink open_quote(FT_Library library, face_set& faces, const folder_look& look,
+                     const letter_recipe& recipe, const glyph_ink& ink) {
+  if (ink.fill.empty() || ink.fill.cover.height >= 6) return ink;
+  letter_fit fit;
+  fit.x_scale = look.mark_size;
+  fit.flatten = {.from_height = 0, .above = look.mark_size, .below = look.mark_size};
+  glyph_ink open = draw_letter(library, faces, recipe, look.outline, fit);
+  const int drop = open.fill.top - ink.fill.top;
+  open.fill.top -= drop;
+  open.border.top -= drop;
+  return open;
+}
+
 // The glyph's letter as its recipe draws it; a glyph with none draws as a space does.
 std::vector<entry> render_entries(const freetype_library& freetype, face_set& faces,
                                   const folder_look& look,
@@ -103,6 +121,7 @@ std::vector<entry> render_entries(const freetype_library& freetype, face_set& fa
                           plate_width(static_cast<unsigned char>(glyph)));
     } else {
       ink = draw_letter(freetype.get(), faces, recipe, look.outline);
+      if (is_curly_quote(recipe.drawn)) ink = open_quote(freetype.get(), faces, look, recipe, ink);
     }
     entries.push_back({.glyph = glyph, .recipe = recipe, .ink = ink});
   }
