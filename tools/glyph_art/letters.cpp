@@ -196,16 +196,34 @@ std::optional<std::pair<int, int>> ink_rows(const placed_coverage& placed) {
 
 bool is_horn(char32_t mark) { return mark == 0x031B; }
 
-// How much a horn is thickened to the weight of the stem: its stroke is taken as its ink
-// over its height.
-double horn_embolden(FT_Library library, font_face& face, char32_t drawn, int stem) {
-  const glyph_ink horn = render_ink(library, face, drawn, 0.0);
-  if (horn.fill.empty()) return 0.0;
-  double ink = 0;
-  for (const std::uint8_t value : horn.fill.cover.values) ink += value / 255.0;
-  const double stroke = ink / horn.fill.cover.height;
-  return std::max(0.0, (stem - stroke) * 0.8);
+// How much a horn is thickened to the weight of the stem. Its stroke is taken as twice the
+// times its ink can be worn down by a pixel on every side before none is left.
+double horn_embolden(FT_Library library, font_face& face, char32_t drawn, const shaping& shape,
+                     int stem) {
+  const glyph_ink horn = render_ink(library, face, drawn, 0.0, shape);
+  const coverage& cover = horn.fill.cover;
+  std::vector<bool> ink(cover.values.size());
+  for (std::size_t i = 0; i < ink.size(); ++i) ink[i] = cover.values[i] > 127;
+  const auto at = [&](const std::vector<bool>& mask, int x, int y) {
+    return x >= 0 && y >= 0 && x < cover.width && y < cover.height &&
+           mask[static_cast<std::size_t>(y) * cover.width + x];
+  };
+  int worn = 0;
+  while (std::find(ink.begin(), ink.end(), true) != ink.end()) {
+    std::vector<bool> left(ink.size());
+    for (int y = 0; y < cover.height; ++y) {
+      for (int x = 0; x < cover.width; ++x) {
+        left[static_cast<std::size_t>(y) * cover.width + x] =
+            at(ink, x, y) && at(ink, x - 1, y) && at(ink, x + 1, y) && at(ink, x, y - 1) &&
+            at(ink, x, y + 1);
+      }
+    }
+    ink = std::move(left);
+    ++worn;
+  }
+  return std::max(0.0, (stem - 2.0 * worn) * 0.8);
 }
+
 bool joins_foot(char32_t mark) { return mark == 0x0327 || mark == 0x0328; }
 
 // Sets each mark a clear pixel (more in a large face) off the letter's ink, and each mark
@@ -242,7 +260,9 @@ void place_marks_clear(FT_Library library, face_set& faces, const letter_recipe&
       shape.x_scale *= fit.mark_size;
       shape.y_scale = fit.mark_size * fit.mark_height;
     }
-    if (is_horn(mark)) shape.embolden += horn_embolden(library, *from.face, from.drawn, stem);
+    if (is_horn(mark)) {
+      shape.embolden += horn_embolden(library, *from.face, from.drawn, shape, stem);
+    }
     const char32_t drawn = beside_stem ? U'\'' : from.drawn;
     // Outlines close the gap between the two dots of a diaeresis, which then reads as a
     // macron: the dots are drawn one by one, a clear pixel apart.
