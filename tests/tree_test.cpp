@@ -365,41 +365,38 @@ int least_apart(const ink_mask& a, const ink_mask& b) {
   return least;
 }
 
-// The 8-connected pieces of ink, each pixel numbered by its piece (0 for none).
-std::vector<int> ink_pieces(const ink_mask& ink, int& count) {
-  std::vector<int> piece(ink.on.size(), 0);
-  count = 0;
+// How many 8-connected pieces the ink falls into.
+int ink_pieces(const ink_mask& ink) {
+  std::vector<bool> seen(ink.on.size(), false);
+  int count = 0;
   for (std::size_t start = 0; start < ink.on.size(); ++start) {
-    if (!ink.on[start] || piece[start] != 0) continue;
-    piece[start] = ++count;
+    if (!ink.on[start] || seen[start]) continue;
+    ++count;
+    seen[start] = true;
     std::vector<std::size_t> open = {start};
     while (!open.empty()) {
       const std::size_t i = open.back();
       open.pop_back();
-      const int x = static_cast<int>(i) % ink.width;
-      const int y = static_cast<int>(i) / ink.width;
+      const int x = static_cast<int>(i % static_cast<std::size_t>(ink.width));
+      const int y = static_cast<int>(i / static_cast<std::size_t>(ink.width));
       for (int ny = y - 1; ny <= y + 1; ++ny) {
         for (int nx = x - 1; nx <= x + 1; ++nx) {
           if (!ink.at(nx, ny)) continue;
           const std::size_t n = static_cast<std::size_t>(ny) * ink.width + nx;
-          if (piece[n] == 0) {
-            piece[n] = count;
+          if (!seen[n]) {
+            seen[n] = true;
             open.push_back(n);
           }
         }
       }
     }
   }
-  return piece;
+  return count;
 }
 
 // The pieces of a letter's ink but for its largest, the letter itself: its marks, where
 // they keep a clear pixel from it and from each other.
-int pieces_apart(const ink_mask& letter) {
-  int count = 0;
-  ink_pieces(letter, count);
-  return count - 1;
-}
+int pieces_apart(const ink_mask& letter) { return ink_pieces(letter) - 1; }
 
 // The accented letters of code page 850, Latin Extended-A, Romanian, Latvian and Vietnamese,
 // each above its base letter and the number of its marks that stand apart from the letter
@@ -484,6 +481,8 @@ TEST_P(AccentedLetters, DifferFromTheirBasesAndSiblingsByMarksThatStandClear) {
     wanted.insert(wanted.end(), set->letters.begin(), set->letters.end());
     wanted.insert(wanted.end(), set->bases.begin(), set->bases.end());
   }
+  std::sort(wanted.begin(), wanted.end());
+  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
   const std::map<char32_t, picture> pictures = pictures_of(c.folder, wanted);
   ASSERT_TRUE(pictures.count(U'A')) << c.folder;
   int tested = 0;

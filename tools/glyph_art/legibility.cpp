@@ -33,13 +33,14 @@ int least_apart(const ink_mask& a, const ink_mask& b) {
   return least;
 }
 
-// The 8-connected pieces of ink, each pixel numbered by its piece (0 for none).
-std::vector<int> ink_pieces(const ink_mask& ink, int& count) {
-  std::vector<int> piece(ink.on.size(), 0);
-  count = 0;
+// How many 8-connected pieces the ink falls into.
+int ink_pieces(const ink_mask& ink) {
+  std::vector<bool> seen(ink.on.size(), false);
+  int count = 0;
   for (std::size_t start = 0; start < ink.on.size(); ++start) {
-    if (!ink.on[start] || piece[start] != 0) continue;
-    piece[start] = ++count;
+    if (!ink.on[start] || seen[start]) continue;
+    ++count;
+    seen[start] = true;
     std::vector<std::size_t> open = {start};
     while (!open.empty()) {
       const std::size_t i = open.back();
@@ -50,15 +51,15 @@ std::vector<int> ink_pieces(const ink_mask& ink, int& count) {
         for (int nx = x - 1; nx <= x + 1; ++nx) {
           if (!ink.at(nx, ny)) continue;
           const std::size_t n = static_cast<std::size_t>(ny) * ink.width + nx;
-          if (piece[n] == 0) {
-            piece[n] = count;
+          if (!seen[n]) {
+            seen[n] = true;
             open.push_back(n);
           }
         }
       }
     }
   }
-  return piece;
+  return count;
 }
 
 }  // namespace
@@ -69,9 +70,7 @@ bool told_apart(const ink_mask& a, const ink_mask& b, const ink_mask& base) {
 }
 
 bool marks_stand_clear(const ink_mask& letter, int marks) {
-  int count = 0;
-  ink_pieces(letter, count);
-  return count - 1 >= marks;
+  return ink_pieces(letter) - 1 >= marks;
 }
 
 }  // namespace glyph_art
