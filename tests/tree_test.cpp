@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <ostream>
@@ -323,6 +325,197 @@ INSTANTIATE_TEST_SUITE_P(Tree, FallbackLetter,
                                            fallback_case{"car", 165, 'N', false, true},  // N tilde
                                            fallback_case{"car", 128, 'C', true,
                                                          false}));  // C cedilla
+
+// Ink is what a reader sees of a picture: its pixels more than half opaque.
+struct ink_mask {
+  int width = 0;
+  int height = 0;
+  std::vector<bool> on;
+
+  explicit ink_mask(const picture& pic)
+      : width(pic.width), height(pic.height), on(static_cast<std::size_t>(pic.width) * pic.height) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x)
+        on[static_cast<std::size_t>(y) * width + x] = pic.alpha(x, y) > 127;
+    }
+  }
+  bool at(int x, int y) const {
+    return x >= 0 && x < width && y >= 0 && y < height &&
+           on[static_cast<std::size_t>(y) * width + x];
+  }
+  int count() const { return static_cast<int>(std::count(on.begin(), on.end(), true)); }
+};
+
+// The pixels where two pictures' ink differs, b moved right by dx.
+int ink_apart(const ink_mask& a, const ink_mask& b, int dx) {
+  int apart = 0;
+  const int left = std::min(0, dx);
+  const int right = std::max(a.width, b.width + dx);
+  for (int y = 0; y < std::max(a.height, b.height); ++y) {
+    for (int x = left; x < right; ++x) apart += a.at(x, y) != b.at(x - dx, y);
+  }
+  return apart;
+}
+
+// Letters set side by side may sit a column or two apart in their pictures; a reader sees
+// only how their shapes differ.
+int least_apart(const ink_mask& a, const ink_mask& b) {
+  int least = ink_apart(a, b, 0);
+  for (int dx = -2; dx <= 2; ++dx) least = std::min(least, ink_apart(a, b, dx));
+  return least;
+}
+
+// How many 8-connected pieces the ink falls into.
+int ink_pieces(const ink_mask& ink) {
+  std::vector<bool> seen(ink.on.size(), false);
+  int count = 0;
+  for (std::size_t start = 0; start < ink.on.size(); ++start) {
+    if (!ink.on[start] || seen[start]) continue;
+    ++count;
+    seen[start] = true;
+    std::vector<std::size_t> open = {start};
+    while (!open.empty()) {
+      const std::size_t i = open.back();
+      open.pop_back();
+      const int x = static_cast<int>(i % static_cast<std::size_t>(ink.width));
+      const int y = static_cast<int>(i / static_cast<std::size_t>(ink.width));
+      for (int ny = y - 1; ny <= y + 1; ++ny) {
+        for (int nx = x - 1; nx <= x + 1; ++nx) {
+          if (!ink.at(nx, ny)) continue;
+          const std::size_t n = static_cast<std::size_t>(ny) * ink.width + nx;
+          if (!seen[n]) {
+            seen[n] = true;
+            open.push_back(n);
+          }
+        }
+      }
+    }
+  }
+  return count;
+}
+
+// The pieces of a letter's ink but for its largest, the letter itself: its marks, where
+// they keep a clear pixel from it and from each other.
+int pieces_apart(const ink_mask& letter) { return ink_pieces(letter) - 1; }
+
+// The accented letters of code page 850, Latin Extended-A, Romanian, Latvian and Vietnamese,
+// each above its base letter and the number of its marks that stand apart from the letter
+// (above it, or a dot or comma below; a cedilla, an ogonek and a horn join it). Letters
+// with a stroke (Đ Ħ Ł Ŧ Ø) are letters of their own, with no mark to set apart.
+struct accented_letters {
+  std::u32string letters;
+  std::u32string bases;
+  std::string marks_apart;
+};
+
+const accented_letters kAccentedCapitals = {
+    U"ÇÄÅÉÖÜÑÁÂÀÃÊËÈÍÎÏÌÓÔÒÕÚÛÙÝĀĂĄĆĈĊČĎĒĔĖĘĚĜĞĠĢĤĨĪĬĮİĴĶĹĻĽŃŅŇŌŎŐŔŖŘŚŜŞŠŢŤŨŪŬŮŰŲŴŶŸŹŻŽƠƯȘȚ"
+    U"ẠẢẤẦẨẪẬẮẰẲẴẶẸẺẼẾỀỂỄỆỈỊỌỎỐỒỔỖỘỚỜỞỠỢỤỦỨỪỬỮỰỲỴỶỸ",
+    U"CAAEOUNAAAAEEEIIIIOOOOUUUYAAACCCCDEEEEEGGGGHIIIIIJKLLLNNNOOORRRSSSSTTUUUUUUWYYZZZOUST"
+    U"AAAAAAAAAAAAEEEEEEEEIIOOOOOOOOOOOOUUUUUUUYYYY",
+    "0111111111111111111111111111011111111011111111101111111111111111101011111101111110011"
+    "112222222222111222221111222221111111111111111",
+};
+
+const accented_letters kAccentedSmall = {
+    U"üéâäàåçêëèïîìôöòûùÿáíóúñãõýāăąćĉċčďēĕėęěĝğġģĥĩīĭįĵķĺļľńņňōŏőŕŗřśŝşšţťũūŭůűųŵŷźżžơưșțạ"
+    U"ảấầẩẫậắằẳẵặẹẻẽếềểễệỉịọỏốồổỗộớờởỡợụủứừửữựỳỵỷỹ",
+    U"ueaaaaceeeiiiooouuyaiounaoyaaaccccdeeeeegggghiiiijklllnnnooorrrssssttuuuuuuwyzzzousta"
+    U"aaaaaaaaaaaeeeeeeeeiioooooooooooouuuuuuuyyyy",
+    "1111110111111111111111111111101111111101111011110111111111111111101011111101111100111"
+    "12222222222111222221111222221111111111111111",
+};
+
+// Every picture of the given characters in a folder, read by one ImageMagick command.
+std::map<char32_t, picture> pictures_of(const std::string& folder,
+                                        const std::vector<char32_t>& characters) {
+  const auto sizes = sizes_in(kAlphabet / folder);
+  std::string command = "cd '" + (kAlphabet / folder).string() + "' && convert";
+  std::vector<std::pair<char32_t, picture_size>> laid;
+  for (const char32_t character : characters) {
+    const auto size = sizes.find(picture_name(character));
+    if (size == sizes.end()) continue;
+    command += " " + size->first;
+    laid.emplace_back(character, size->second);
+  }
+  std::map<char32_t, picture> pictures;
+  if (laid.empty()) return pictures;
+  const std::string raw = capture(command + " +append -depth 8 rgba:- 2>/dev/null");
+  const int height = laid.front().second.height;
+  int strip_width = 0;
+  for (const auto& [character, size] : laid) strip_width += size.width;
+  if (raw.size() != static_cast<std::size_t>(strip_width) * height * 4) return pictures;
+  int x0 = 0;
+  for (const auto& [character, size] : laid) {
+    picture& pic = pictures[character];
+    pic.width = size.width;
+    pic.height = height;
+    for (int y = 0; y < height; ++y) {
+      const auto row = raw.begin() + (static_cast<std::ptrdiff_t>(y) * strip_width + x0) * 4;
+      pic.rgba.insert(pic.rgba.end(), row, row + static_cast<std::ptrdiff_t>(size.width) * 4);
+    }
+    x0 += size.width;
+  }
+  return pictures;
+}
+
+// A reader tells an accented letter from its base letter, and from every letter with the
+// same base, by its marks: each picture differs from the others in at least 6% of the
+// base's ink, and never in fewer than 6 pixels, and each mark that stands apart keeps a
+// clear pixel from the letter.
+struct marks_case {
+  std::string folder;
+  bool small_letters;  // it draws the lower-case letters as they are, not as capitals
+};
+
+void PrintTo(const marks_case& c, std::ostream* os) { *os << c.folder; }
+
+class AccentedLetters : public ::testing::TestWithParam<marks_case> {};
+
+TEST_P(AccentedLetters, DifferFromTheirBasesAndSiblingsByMarksThatStandClear) {
+  const marks_case& c = GetParam();
+  std::vector<const accented_letters*> sets = {&kAccentedCapitals};
+  if (c.small_letters) sets.push_back(&kAccentedSmall);
+  std::vector<char32_t> wanted;
+  for (const accented_letters* set : sets) {
+    wanted.insert(wanted.end(), set->letters.begin(), set->letters.end());
+    wanted.insert(wanted.end(), set->bases.begin(), set->bases.end());
+  }
+  std::sort(wanted.begin(), wanted.end());
+  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+  const std::map<char32_t, picture> pictures = pictures_of(c.folder, wanted);
+  ASSERT_TRUE(pictures.count(U'A')) << c.folder;
+  int tested = 0;
+  for (const accented_letters* set : sets) {
+    ASSERT_EQ(set->letters.size(), set->bases.size());
+    ASSERT_EQ(set->letters.size(), set->marks_apart.size());
+    for (std::size_t i = 0; i < set->letters.size(); ++i) {
+      const auto letter = pictures.find(set->letters[i]);
+      if (letter == pictures.end()) continue;  // the plate carries only some
+      ++tested;
+      const ink_mask ink(letter->second);
+      const ink_mask base(pictures.at(set->bases[i]));
+      const int least = std::max(6, static_cast<int>(std::ceil(0.06 * base.count())));
+      const std::string name = picture_name(set->letters[i]);
+      EXPECT_GE(least_apart(ink, base), least) << c.folder << " " << name << " beside its base";
+      EXPECT_GE(pieces_apart(ink), set->marks_apart[i] - '0')
+          << c.folder << " " << name << ": its marks touch the letter";
+      for (std::size_t j = i + 1; j < set->letters.size(); ++j) {
+        const auto sibling = pictures.find(set->letters[j]);
+        if (set->bases[j] != set->bases[i] || sibling == pictures.end()) continue;
+        EXPECT_GE(least_apart(ink, ink_mask(sibling->second)), least)
+            << c.folder << " " << name << " beside " << picture_name(set->letters[j]);
+      }
+    }
+  }
+  EXPECT_GE(tested, 20) << c.folder;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tree, AccentedLetters,
+                         ::testing::Values(marks_case{"normal", true}, marks_case{"large", false},
+                                           marks_case{"menu", false}, marks_case{"street", false},
+                                           marks_case{"car", false}),
+                         [](const auto& info) { return info.param.folder; });
 
 // The number in the "Longest line of W" column of README.md's line-length table for a font.
 std::optional<long long> readme_longest_line_of_w(const std::string& font) {

@@ -29,6 +29,7 @@ const std::vector<folder_look>& looks() {
           .fill_top = kWhite,
           .fill_bottom = kLightGrey,
           .border = kInk,
+          .mark_size = 1.5,
       },
       {
           .face = glyphrig::typeface_of(glyphrig::font_kind::large),
@@ -39,6 +40,7 @@ const std::vector<folder_look>& looks() {
           .fill_top = kWhite,
           .fill_bottom = kLightGrey,
           .border = kInk,
+          .mark_size = 1.5,
       },
       {
           .face = glyphrig::typeface_of(glyphrig::font_kind::menu),
@@ -49,6 +51,7 @@ const std::vector<folder_look>& looks() {
           .fill_top = kWhite,
           .fill_bottom = kLightGrey,
           .border = kInk,
+          .mark_size = 1.3,
       },
       {
           .face = glyphrig::typeface_of(glyphrig::font_kind::street),
@@ -59,6 +62,7 @@ const std::vector<folder_look>& looks() {
           .fill_top = kWhite,
           .fill_bottom = kWhite,
           .border = kWhite,
+          .mark_size = 1.2,
       },
       {
           .face = glyphrig::typeface_of(glyphrig::font_kind::car),
@@ -69,6 +73,7 @@ const std::vector<folder_look>& looks() {
           .fill_top = kInk,
           .fill_bottom = kInk,
           .border = kInk,
+          .mark_size = 1.0,
       },
   };
   return all;
