@@ -121,7 +121,7 @@ void write_plates(FT_Library library, const std::filesystem::path& folder,
 void write_background(const freetype_library& freetype, const folder_look& look,
                       const folder_report& report, const std::filesystem::path& alphabet) {
   const auto folder = alphabet / look.folder();
-  switch (look.face.backdrop) {
+  switch (look.typeface.backdrop) {
     case glyphrig::backdrop::none:
       return;
     case glyphrig::backdrop::street_sign:

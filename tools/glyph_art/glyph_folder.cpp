@@ -32,7 +32,7 @@ struct entry {
 char32_t character_of(const folder_look& look, glyphrig::glyph_code glyph) {
   if (look.plate() && glyph == glyphrig::kPlateBoxCorner) return U'\u00DA';
   const char32_t ch = glyph <= 0xFF ? cp850_to_unicode(static_cast<unsigned char>(glyph)) : glyph;
-  return glyphrig::shown_character(look.face, ch);
+  return glyphrig::shown_character(look.typeface, ch);
 }
 
 std::vector<glyphrig::glyph_code> bytes_of(const folder_look& look) {
@@ -135,7 +135,7 @@ cell_metrics cell_for(const std::vector<entry>& entries, const folder_look& look
     above = std::max(above, top_of(e.ink));
     below = std::max(below, bottom_of(e.ink));
   }
-  if (look.face.backdrop == glyphrig::backdrop::none) {
+  if (look.typeface.backdrop == glyphrig::backdrop::none) {
     return {.height = above + below, .baseline = above, .cap = cap};
   }
   const int cap_px = static_cast<int>(std::lround(cap));
@@ -271,7 +271,7 @@ cell_metrics cell_with_marks(const std::vector<entry>& entries, const folder_loo
     above = std::max(above, top_of(e.ink));
     below = std::max(below, bottom_of(e.ink));
   }
-  if (look.face.backdrop == glyphrig::backdrop::none) {
+  if (look.typeface.backdrop == glyphrig::backdrop::none) {
     return {.height = above + below, .baseline = above, .cap = cell.cap};
   }
   const int cap_px = static_cast<int>(std::lround(cell.cap));
@@ -320,7 +320,7 @@ folder_report write_glyph_folder(const freetype_library& freetype, const folder_
   face_set faces(freetype, look.main, look.fallback, look.pixels, !look.plate());
   folder_report report;
   std::vector<entry> entries = render_entries(freetype, faces, look, bytes_of(look), report);
-  if (look.face.beyond_code_page) {
+  if (look.typeface.beyond_code_page) {
     std::vector<entry> beyond =
         render_entries(freetype, faces, look, glyphrig::characters_beyond_code_page(), report);
     entries.insert(entries.end(), beyond.begin(), beyond.end());

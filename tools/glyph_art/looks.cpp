@@ -13,7 +13,7 @@ constexpr rgb kInk{.r = 20, .g = 20, .b = 24};
 
 std::string folder_look::folder() const {
   // The program names the folder as the command lines do, "alphabet/large/".
-  std::string_view path = face.folder;
+  std::string_view path = typeface.folder;
   path.remove_suffix(1);
   return std::string(path.substr(path.rfind('/') + 1));
 }
@@ -21,7 +21,7 @@ std::string folder_look::folder() const {
 const std::vector<folder_look>& looks() {
   static const std::vector<folder_look> all = {
       {
-          .face = glyphrig::typeface_of(glyphrig::font_kind::normal),
+          .typeface = glyphrig::typeface_of(glyphrig::font_kind::normal),
           .main = kDejaVuBold,
           .fallback = kDejaVuBold,
           .pixels = 10.0,
@@ -32,7 +32,7 @@ const std::vector<folder_look>& looks() {
           .mark_size = 1.5,
       },
       {
-          .face = glyphrig::typeface_of(glyphrig::font_kind::large),
+          .typeface = glyphrig::typeface_of(glyphrig::font_kind::large),
           .main = kBebasBold,
           .fallback = kDejaVuBold,
           .pixels = 48.0,
@@ -43,7 +43,7 @@ const std::vector<folder_look>& looks() {
           .mark_size = 1.5,
       },
       {
-          .face = glyphrig::typeface_of(glyphrig::font_kind::menu),
+          .typeface = glyphrig::typeface_of(glyphrig::font_kind::menu),
           .main = kSpartanBold,
           .fallback = kDejaVuBold,
           .pixels = 26.0,
@@ -54,7 +54,7 @@ const std::vector<folder_look>& looks() {
           .mark_size = 1.3,
       },
       {
-          .face = glyphrig::typeface_of(glyphrig::font_kind::street),
+          .typeface = glyphrig::typeface_of(glyphrig::font_kind::street),
           .main = kRoadgeekD,
           .fallback = kDejaVuCondensedBold,
           .pixels = 40.0,
@@ -65,7 +65,7 @@ const std::vector<folder_look>& looks() {
           .mark_size = 1.2,
       },
       {
-          .face = glyphrig::typeface_of(glyphrig::font_kind::car),
+          .typeface = glyphrig::typeface_of(glyphrig::font_kind::car),
           .main = kOpenDin,
           .fallback = kDejaVuCondensedBold,
           .pixels = 30.0,

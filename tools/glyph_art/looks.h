@@ -13,7 +13,7 @@ namespace glyph_art {
 // How one typeface's glyph folder is drawn. What the typeface is (its folder, whether it is
 // capitals-only, what it is laid on) is the program's table; this is only its drawing.
 struct folder_look {
-  const glyphrig::typeface& face;
+  const glyphrig::typeface& typeface;
   font_file main;
   font_file fallback;  // draws what main lacks, in step with main's capitals
   double pixels;       // em size of the main face
@@ -27,7 +27,7 @@ struct folder_look {
 
   // The folder's name within alphabet/: "large" for "alphabet/large/".
   std::string folder() const;
-  bool plate() const { return face.is_plate; }
+  bool plate() const { return typeface.is_plate; }
 };
 
 // In the order of the program's table of typefaces.
