@@ -110,7 +110,7 @@ TEST_F(RealRun, EveryPictureIsItsOwnPage) {
 
 TEST_F(RealRun, FixedPlateKeepsTheSizeOfThePlatePicture) {
   run("4\nGLYPHRIG\nn\n");
-  EXPECT_EQ(result_size(), tree_size("car/background_car.png"));
+  EXPECT_EQ(result_size(), size_of(kTree / kFixedPlate));
 }
 
 // The fixed plate does not grow: a line wider than its lettering is refused, as on the
@@ -228,8 +228,8 @@ TEST_P(PlateLetters, AreCountedByTheirWidthsAndWhatIsLeftOutIsNamedOnly) {
   } else {
     EXPECT_NE(said.find(named + " " + c.left_out + "\n"), std::string::npos) << said;
   }
-  const picture_size left = tree_size("car/background_left.png");
-  const int right = tree_size("car/background_right.png").width;
+  const picture_size left = size_of(kTree / kPlateLeft);
+  const int right = size_of(kTree / kPlateRight).width;
   EXPECT_EQ(result_size(), (picture_size{left.width + right - 202 + c.text_width, left.height}));
 }
 
@@ -281,9 +281,9 @@ TEST_P(FittedPlate, GrowsWithTheText) {
     w += plate_width_table[byte];
   }
   run("4\n" + text + "\ny\n");
-  const picture_size left = tree_size("car/background_left.png");
-  const int middle = tree_size("car/background_middle.png").width;
-  const int right = tree_size("car/background_right.png").width;
+  const picture_size left = size_of(kTree / kPlateLeft);
+  const int middle = size_of(kTree / kPlateMiddle).width;
+  const int right = size_of(kTree / kPlateRight).width;
   const int width = w <= 202 ? left.width + right - 202 + w : left.width + middle + right - 316 + w;
   EXPECT_EQ(result_size(), (picture_size{width, left.height})) << "text width " << w;
 }

@@ -22,6 +22,7 @@
 #include "glyphs/code_page_850.h"
 #include "glyphs/plate_width_table.h"
 #include "imaging/image_commands.h"
+#include "request/tree_paths.h"
 #include "testing/build_paths.h"
 #include "testing/scratch_tree.h"
 #include "tree_probe.h"
@@ -29,7 +30,9 @@
 namespace glyphrig {
 namespace {
 
-const std::filesystem::path kAlphabet = std::filesystem::path(build_paths::tree()) / "alphabet";
+namespace fs = std::filesystem;
+const fs::path kTree = build_paths::tree();
+const fs::path kAlphabet = kTree / kAlphabetFolder;
 
 bool undrawn(int byte) { return byte < 32 || byte == 127; }
 
@@ -636,29 +639,29 @@ TEST(CarFolder, HasAPictureExactlyAsWideAsThePlateTableForEachBytesOfWidth) {
 
 TEST(CarFolder, PlatePiecesShareOneHeightAndLeaveRoomForEveryCut) {
   const auto sizes = sizes_in(kAlphabet / "car");
-  for (const char* name : {"background_car.png", "background_left.png", "background_middle.png",
-                           "background_right.png"}) {
-    ASSERT_TRUE(sizes.count(name)) << name;
+  const auto name = [](std::string_view path) { return fs::path(path).filename().string(); };
+  for (const std::string_view piece : {kFixedPlate, kPlateLeft, kPlateMiddle, kPlateRight}) {
+    ASSERT_TRUE(sizes.count(name(piece))) << piece;
   }
-  const picture_size left = sizes.at("background_left.png");
-  const picture_size middle = sizes.at("background_middle.png");
-  const picture_size right = sizes.at("background_right.png");
+  const picture_size left = sizes.at(name(kPlateLeft));
+  const picture_size middle = sizes.at(name(kPlateMiddle));
+  const picture_size right = sizes.at(name(kPlateRight));
   EXPECT_GT(left.width, 101);
   EXPECT_GT(right.width, 101);
   EXPECT_GT(middle.width, 113);
   EXPECT_EQ(middle.height, left.height);
   EXPECT_EQ(right.height, left.height);
   EXPECT_LT(sizes.at("65.png").height, left.height) << "text must sit on the plate";
-  EXPECT_LT(sizes.at("65.png").height, sizes.at("background_car.png").height);
+  EXPECT_LT(sizes.at("65.png").height, sizes.at(name(kFixedPlate)).height);
 }
 
 // The program keeps at least the outer columns of each piece and joins the rest where
 // it cut; only plain plate may meet there, so every column that a cut can expose must
 // match the middle piece row for row.
 TEST(CarFolder, PlatePiecesJoinWithoutASeamWhereverCut) {
-  const picture left = load_picture(kAlphabet / "car" / "background_left.png");
-  const picture middle = load_picture(kAlphabet / "car" / "background_middle.png");
-  const picture right = load_picture(kAlphabet / "car" / "background_right.png");
+  const picture left = load_picture(kTree / kPlateLeft);
+  const picture middle = load_picture(kTree / kPlateMiddle);
+  const picture right = load_picture(kTree / kPlateRight);
   ASSERT_FALSE(left.rgba.empty());
   ASSERT_FALSE(middle.rgba.empty());
   ASSERT_FALSE(right.rgba.empty());
@@ -688,7 +691,7 @@ TEST(CarFolder, PlatePiecesJoinWithoutASeamWhereverCut) {
 // The widest line that the fixed plate takes, centred on it, keeps clear of its bolts,
 // and two pixels more would reach them.
 TEST(CarFolder, FixedPlateTakesWhatFitsBetweenItsBolts) {
-  const picture plate = load_picture(kAlphabet / "car" / "background_car.png");
+  const picture plate = load_picture(kTree / kFixedPlate);
   ASSERT_FALSE(plate.rgba.empty());
   int widest = 0;
   while (!plate_steps(false, widest + 1).refused) ++widest;
@@ -704,10 +707,10 @@ TEST(CarFolder, FixedPlateTakesWhatFitsBetweenItsBolts) {
 // A long line's sign is its ends and its middle drawn out: the ends must be the sign's
 // own, and every column between them like the middle's one.
 TEST(StreetFolder, SignPiecesAreTheSignsEndsAndItsMiddle) {
-  const picture sign = load_picture(kAlphabet / "street" / "background_street.png");
-  const picture left = load_picture(kAlphabet / "street" / "background_left.png");
-  const picture middle = load_picture(kAlphabet / "street" / "background_middle.png");
-  const picture right = load_picture(kAlphabet / "street" / "background_right.png");
+  const picture sign = load_picture(kTree / kStreetBackground);
+  const picture left = load_picture(kTree / kSignLeft);
+  const picture middle = load_picture(kTree / kSignMiddle);
+  const picture right = load_picture(kTree / kSignRight);
   for (const picture* piece : {&sign, &left, &middle, &right}) {
     ASSERT_FALSE(piece->rgba.empty());
     ASSERT_EQ(piece->height, sign.height);
@@ -730,11 +733,12 @@ TEST(StreetFolder, SignPiecesAreTheSignsEndsAndItsMiddle) {
 
 TEST(StreetFolder, SignHoldsTwentyCapitalsAboveAndBelowRoom) {
   const auto sizes = sizes_in(kAlphabet / "street");
-  ASSERT_TRUE(sizes.count("background_street.png"));
+  const std::string background = fs::path(kStreetBackground).filename().string();
+  ASSERT_TRUE(sizes.count(background));
   int capitals = 0;
   for (int byte = 'A'; byte <= 'Z'; ++byte)
     capitals += sizes.at(std::to_string(byte) + ".png").width;
-  const picture_size sign = sizes.at("background_street.png");
+  const picture_size sign = sizes.at(background);
   EXPECT_GE(sign.width, 20 * capitals / 26);
   EXPECT_GT(sign.height, sizes.at("65.png").height);
 }

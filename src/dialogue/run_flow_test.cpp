@@ -316,7 +316,7 @@ TEST_F(RunFlow, AStepThatMakesNoPictureOrCannotStartEndsTheRunWithoutDone) {
       {"no tool for the tint", "1\n5\nA\n", "", "+level-colors", "", "", 4},
       {"no tool for a plate piece", "4\nAB\ny\n", "", std::string(kLeftPiece), "", "", 3},
       {"the tint cut short", "1\n5\nA\n", "", "", "+level-colors", full, 4},
-      {"the sign not laid on its background", "3\nA\n", "background_street.png", "", "",
+      {"the sign not laid on its background", "3\nA\n", std::string(kStreetBackground), "", "",
        "ImageMagick could not finish " + std::string(kResultPicture) +
            ": it came out 3 x 4 pixels, not 60 x 10.\n",
        3},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "request/tree_paths.h"
+#include "system/command.h"
 
 namespace glyphrig {
 namespace {
@@ -74,7 +75,7 @@ TEST(ArgumentQuote, HostileColourCodesReachTheToolVerbatim) {
       "red",
   };
   for (const std::string& code : codes) {
-    const std::vector<std::string> expected = {"imagemagick\\convert.exe",
+    const std::vector<std::string> expected = {windows_program(program::convert),
                                                std::string(kResultPicture), "black," + code,
                                                std::string(kResultPicture)};
     std::string line;

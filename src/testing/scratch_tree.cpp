@@ -81,17 +81,13 @@ void lay_out_bare_tree(const fs::path& root) {
   }
   // The plate's end pieces wider than 101 pixels and its middle wider than 113; a sign with
   // 3 pixels above and below its line, and so beside it: a line up to 54 pixels fits.
-  const std::tuple<const char*, int, int> backgrounds[] = {
-      {"street/background_street.png", 60, kHeight + 6},
-      {"street/background_left.png", 5, kHeight + 6},
-      {"street/background_middle.png", 1, kHeight + 6},
-      {"street/background_right.png", 5, kHeight + 6},
-      {"car/background_car.png", 70, kHeight},
-      {"car/background_left.png", 110, kHeight},
-      {"car/background_middle.png", 120, kHeight},
-      {"car/background_right.png", 110, kHeight}};
+  const std::tuple<std::string_view, int, int> backgrounds[] = {
+      {glyphrig::kStreetBackground, 60, kHeight + 6}, {glyphrig::kSignLeft, 5, kHeight + 6},
+      {glyphrig::kSignMiddle, 1, kHeight + 6},        {glyphrig::kSignRight, 5, kHeight + 6},
+      {glyphrig::kFixedPlate, 70, kHeight},           {glyphrig::kPlateLeft, 110, kHeight},
+      {glyphrig::kPlateMiddle, 120, kHeight},         {glyphrig::kPlateRight, 110, kHeight}};
   for (const auto& [background, width, height] : backgrounds) {
-    std::ofstream(root / "alphabet" / background, std::ios::binary) << blank_png(width, height);
+    std::ofstream(root / background, std::ios::binary) << blank_png(width, height);
   }
 }
 
