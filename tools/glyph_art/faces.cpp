@@ -2,9 +2,7 @@
 
 #include FT_OUTLINE_H
 
-#include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 
@@ -56,22 +54,6 @@ FT_BBox box_of(FT_GlyphSlot glyph) {
   return box;
 }
 
-// The top row of capital H that the face renders more than half covered, hinted, in pixels
-// above the baseline.
-int rendered_cap_top(font_face& face) {
-  if (FT_Load_Char(face.get(), 'H', FT_LOAD_RENDER) != 0) {
-    throw std::runtime_error(std::string("face has no H: ") + face.get()->family_name);
-  }
-  const FT_Bitmap& bitmap = face.get()->glyph->bitmap;
-  for (unsigned row = 0; row < bitmap.rows; ++row) {
-    const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-    if (std::any_of(line, line + bitmap.width, [](unsigned char v) { return v > 127; })) {
-      return face.get()->glyph->bitmap_top - static_cast<int>(row);
-    }
-  }
-  return 0;
-}
-
 }  // namespace
 
 double font_face::cap_height() const { return box_of(load_unhinted(face_, 'H')).yMax / 64.0; }
@@ -95,19 +77,8 @@ face_set::face_set(const freetype_library& freetype, const font_file& main,
   main_.set_size(pixels);
   fallback_.set_size(pixels);
   const double ratio = main_.cap_height() / fallback_.cap_height();
-  sign_size_ = pixels * ratio;
-  letter_size_ = sign_size_;
-  fallback_.set_size(sign_size_);
+  fallback_.set_size(pixels * ratio);
   if (!builds_letters || main.path == fallback.path) return;
-  // Hinting rounds each face's capitals to whole pixels on its own: the fallback is sized
-  // a little up or down until its capitals reach the very row the main face's reach.
-  const int main_top = rendered_cap_top(main_);
-  for (int step = 0; step < 20; ++step) {
-    const int top = rendered_cap_top(fallback_);
-    if (top == main_top) break;
-    letter_size_ *= top > main_top ? 0.995 : 1.005;
-    fallback_.set_size(letter_size_);
-  }
   // The fallback's capitals, condensed by x_scale and each stem thickened by embolden,
   // are as wide as the main face's on average, and their stems as wide as its stems.
   const double main_advance = main_.capital_advance();

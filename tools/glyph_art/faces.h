@@ -61,12 +61,7 @@ class face_set {
            double pixels, bool builds_letters);
 
   font_face& main() { return main_; }
-  // The fallback, sized for its letters and marks.
   font_face& fallback() { return fallback_; }
-  // The fallback's em sizes: its letters and marks line their capitals up with the main
-  // face's to the pixel; its other signs match the two faces' cap heights unhinted.
-  double fallback_letter_size() const { return letter_size_; }
-  double fallback_sign_size() const { return sign_size_; }
   double cap_height() const { return main_.cap_height(); }
   // How fallback letters are condensed and thickened.
   double fallback_x_scale() const { return x_scale_; }
@@ -79,8 +74,6 @@ class face_set {
   font_face fallback_;
   double x_scale_ = 1.0;
   double embolden_ = 0.0;
-  double sign_size_ = 0.0;
-  double letter_size_ = 0.0;
   bool builds_letters_;
 };
 

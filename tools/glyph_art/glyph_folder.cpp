@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +10,6 @@
 #include "glyphs/case_folding.h"
 #include "glyphs/character_glyphs.h"
 #include "glyphs/plate_width_table.h"
-#include "legibility.h"
 #include "letters.h"
 #include "png_file.h"
 
@@ -44,19 +41,13 @@ std::vector<glyphrig::glyph_code> bytes_of(const folder_look& look) {
 }
 
 // Renders a plate letter condensed just enough to leave a pixel free at either side.
-glyph_ink fit_plate_ink(FT_Library library, face_set& faces, const letter_recipe& recipe, int width,
-                        double mark_size = 1.0, double mark_height = 1.0) {
+glyph_ink fit_plate_ink(FT_Library library, face_set& faces, const letter_recipe& recipe,
+                        int width) {
   const int room = width >= 7 ? width - 2 : width;
+  glyph_ink ink = draw_letter(library, faces, recipe, 0.0);
   letter_fit fit;
-  fit.mark_size = mark_size;
-  fit.mark_height = mark_height;
-  // The 1 is narrow on a plate, and its stem alone would thin to two thirds: it keeps the
-  // face's stem.
-  const bool keeps_stem = recipe.source == letter_source::own && recipe.drawn == U'1';
-  glyph_ink ink = draw_letter(library, faces, recipe, 0.0, fit);
-  for (int attempt = 0; attempt < 40 && ink.fill.cover.width > room; ++attempt) {
+  for (int attempt = 0; attempt < 20 && ink.fill.cover.width > room; ++attempt) {
     fit.x_scale *= std::min(0.98, static_cast<double>(room) / ink.fill.cover.width);
-    if (keeps_stem) fit.embolden = faces.main().stem_width() * (1.0 - fit.x_scale);
     ink = draw_letter(library, faces, recipe, 0.0, fit);
   }
   return ink;
@@ -81,24 +72,6 @@ struct cell_metrics {
   double cap;  // height of the capitals above the baseline
 };
 
-bool is_curly_quote(char32_t ch) { return ch >= 0x2018 && ch <= 0x201F; }
-
-// A curly quote fewer than 6 pixels high has its curl in less than a pixel, and its outline
-// makes every quote the same blob: it is drawn as much larger as marks set clear, its top
-// where it was.
-glyph_ink open_quote(FT_Library library, face_set& faces, const folder_look& look,
-                     const letter_recipe& recipe, const glyph_ink& ink) {
-  if (ink.fill.empty() || ink.fill.cover.height >= 6) return ink;
-  letter_fit fit;
-  fit.x_scale = look.mark_size;
-  fit.flatten = {.from_height = 0, .above = look.mark_size, .below = look.mark_size};
-  glyph_ink open = draw_letter(library, faces, recipe, look.outline, fit);
-  const int drop = open.fill.top - ink.fill.top;
-  open.fill.top -= drop;
-  open.border.top -= drop;
-  return open;
-}
-
 // The glyph's letter as its recipe draws it; a glyph with none draws as a space does.
 std::vector<entry> render_entries(const freetype_library& freetype, face_set& faces,
                                   const folder_look& look,
@@ -117,7 +90,6 @@ std::vector<entry> render_entries(const freetype_library& freetype, face_set& fa
                           plate_width(static_cast<unsigned char>(glyph)));
     } else {
       ink = draw_letter(freetype.get(), faces, recipe, look.outline);
-      if (is_curly_quote(recipe.drawn)) ink = open_quote(freetype.get(), faces, look, recipe, ink);
     }
     entries.push_back({.glyph = glyph, .recipe = recipe, .ink = ink});
   }
@@ -164,119 +136,6 @@ bool fit_into_cell(const freetype_library& freetype, face_set& faces, const fold
     flattened = true;
   }
   return flattened;
-}
-
-canvas draw_entry(const entry& e, const folder_look& look, const cell_metrics& cell);
-
-// Draws a letter with its marks set clear, fitted to a plate's width; on a plate, whose
-// cell stays as it is, its marks are flattened until they fit.
-glyph_ink draw_clear(const freetype_library& freetype, face_set& faces, const folder_look& look,
-                     const cell_metrics& cell, const entry& e, double mark_size) {
-  if (!look.plate()) {
-    letter_fit fit;
-    fit.mark_size = mark_size;
-    return draw_letter(freetype.get(), faces, e.recipe, look.outline, fit);
-  }
-  const int width = plate_width(static_cast<unsigned char>(e.glyph));
-  glyph_ink ink = fit_plate_ink(freetype.get(), faces, e.recipe, width, mark_size);
-  for (double height = 0.9; height > 0.2 && (top_of(ink) > cell.baseline ||
-                                             bottom_of(ink) > cell.height - cell.baseline);
-       height *= 0.9) {
-    ink = fit_plate_ink(freetype.get(), faces, e.recipe, width, mark_size, height);
-  }
-  return ink;
-}
-
-// Draws again, with its marks set clear, each accented letter that a reader could not tell
-// from its base letter or from a letter on the same base, or whose marks run into it.
-// Letters that a reader tells apart keep their pictures. Returns how many it drew again.
-int set_marks_clear(const freetype_library& freetype, face_set& faces, const folder_look& look,
-                    const cell_metrics& cell, std::vector<entry>& entries) {
-  // Room enough for any mark, to look at the letters before the cell is set.
-  const int room = static_cast<int>(std::ceil(cell.cap * 2));
-  const cell_metrics roomy{
-      .height = cell.height + 2 * room, .baseline = cell.baseline + room, .cap = cell.cap};
-  std::map<char32_t, std::vector<std::size_t>> entries_of;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i].recipe.source != letter_source::none) {
-      entries_of[character_of(look, entries[i].glyph)].push_back(i);
-    }
-  }
-  std::map<char32_t, std::vector<char32_t>> on_base;
-  for (const auto& [ch, at] : entries_of) {
-    const char32_t base = base_letter(ch);
-    if (base != ch && entries_of.contains(base)) on_base[base].push_back(ch);
-  }
-  std::map<char32_t, ink_mask> masks;
-  const auto mask_of = [&](char32_t ch) {
-    masks.insert_or_assign(ch,
-                           ink_mask(draw_entry(entries[entries_of.at(ch).front()], look, roomy)));
-  };
-  for (const auto& [base, letters] : on_base) {
-    mask_of(base);
-    for (const char32_t ch : letters) mask_of(ch);
-  }
-  std::set<char32_t> clear;
-  std::map<char32_t, double> mark_size;
-  constexpr double kLarger = 1.25;
-  for (int round = 0; round < 6; ++round) {
-    std::set<char32_t> unclear;
-    for (const auto& [base, letters] : on_base) {
-      const ink_mask& base_mask = masks.at(base);
-      for (std::size_t i = 0; i < letters.size(); ++i) {
-        const ink_mask& mask = masks.at(letters[i]);
-        if (!told_apart(mask, base_mask, base_mask) ||
-            !marks_stand_clear(mask, marks_apart(letters[i]))) {
-          unclear.insert(letters[i]);
-        }
-        for (std::size_t j = i + 1; j < letters.size(); ++j) {
-          if (told_apart(mask, masks.at(letters[j]), base_mask)) continue;
-          unclear.insert(letters[i]);
-          unclear.insert(letters[j]);
-        }
-      }
-    }
-    bool drawn_again = false;
-    for (const char32_t ch : unclear) {
-      // Marks set clear that are still too like another letter's are drawn larger.
-      double& size = mark_size.try_emplace(ch, look.mark_size / kLarger).first->second;
-      if (size >= look.mark_size * kLarger * kLarger) continue;
-      size *= kLarger;
-      clear.insert(ch);
-      const auto recipe = clear_recipe_for(faces, ch);
-      if (!recipe) continue;
-      for (const std::size_t i : entries_of.at(ch)) {
-        entries[i].recipe = *recipe;
-        entries[i].ink = draw_clear(freetype, faces, look, cell, entries[i], size);
-      }
-      mask_of(ch);
-      drawn_again = true;
-    }
-    if (!drawn_again) break;
-  }
-  return static_cast<int>(std::count_if(clear.begin(), clear.end(), [&](char32_t ch) {
-    return entries[entries_of.at(ch).front()].recipe.marks_clear;
-  }));
-}
-
-// The cell grown to hold every letter whose marks are set clear: each picture of the
-// font gains the same transparent rows. A plate's cell stays as it is.
-cell_metrics cell_with_marks(const std::vector<entry>& entries, const folder_look& look,
-                             const cell_metrics& cell) {
-  if (look.plate()) return cell;
-  int above = cell.baseline;
-  int below = cell.height - cell.baseline;
-  for (const entry& e : entries) {
-    if (!e.recipe.marks_clear) continue;
-    above = std::max(above, top_of(e.ink));
-    below = std::max(below, bottom_of(e.ink));
-  }
-  if (look.typeface.backdrop == glyphrig::backdrop::none) {
-    return {.height = above + below, .baseline = above, .cap = cell.cap};
-  }
-  const int cap_px = static_cast<int>(std::lround(cell.cap));
-  const int margin = std::max(above - cap_px, below);
-  return {.height = cap_px + 2 * margin, .baseline = margin + cap_px, .cap = cell.cap};
 }
 
 canvas draw_entry(const entry& e, const folder_look& look, const cell_metrics& cell) {
@@ -326,10 +185,10 @@ folder_report write_glyph_folder(const freetype_library& freetype, const folder_
     entries.insert(entries.end(), beyond.begin(), beyond.end());
   }
   const std::size_t code_page = look.plate() ? entries.size() : 256;
-  const cell_metrics first_cell =
+  const cell_metrics cell =
       cell_for({entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(code_page)}, look,
                faces.cap_height());
-  const cell_metrics& cell = first_cell;
+  report.height = cell.height;
   // What the cell was not set by fits into it; a plate's letters are condensed into their
   // widths and keep their height.
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -337,22 +196,18 @@ folder_report write_glyph_folder(const freetype_library& freetype, const folder_
     const bool sets_cell = i < code_page && e.recipe.source != letter_source::composed;
     if (!sets_cell && fit_into_cell(freetype, faces, look, cell, e)) ++report.flattened;
   }
-  report.marks_set_clear = set_marks_clear(freetype, faces, look, first_cell, entries);
-  const cell_metrics grown = cell_with_marks(entries, look, first_cell);
-  report.height = grown.height;
 
   const auto folder = alphabet / look.folder();
   // Start empty: a picture left from an earlier set would name a byte the set no longer has.
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   for (const entry& e : entries) {
-    const canvas picture = draw_entry(e, look, grown);
+    const canvas picture = draw_entry(e, look, cell);
     std::string name;
     glyphrig::append_glyph_picture(name, "", e.glyph);
     const auto file = folder / name;
     write_png(file, picture);
     report.files.push_back(file);
-    report.glyphs.push_back(e.glyph);
     if (e.glyph >= 'A' && e.glyph <= 'Z') report.capital_width += picture.width() / 26.0;
   }
   return report;

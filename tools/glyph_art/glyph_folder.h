@@ -8,18 +8,15 @@
 #include "faces.h"
 #include "letters.h"
 #include "looks.h"
-#include "request/glyph_line.h"
 
 namespace glyph_art {
 
 struct folder_report {
   // in byte order, then the characters beyond the code page in code point order
   std::vector<std::filesystem::path> files;
-  std::vector<glyphrig::glyph_code> glyphs;  // each file's glyph
   // How many characters were drawn from each source, in the order of letter_source.
   std::array<int, 5> by_source{};
-  int flattened = 0;        // composed letters and letters beyond the code page flattened to fit
-  int marks_set_clear = 0;  // accented letters drawn again with their marks set clear
+  int flattened = 0;  // composed letters and letters beyond the code page flattened to fit
   int height = 0;
   double capital_width = 0;  // mean width of the A to Z pictures
 };

@@ -57,7 +57,7 @@ glyph_ink render_ink(FT_Library library, font_face& face, char32_t ch, double ou
   FT_Set_Transform(ft, nullptr, nullptr);
   check(load, "loading", ch);
   const squeeze& flatten = shape.flatten;
-  if (flatten.above != 1.0 || flatten.below != 1.0) {
+  if (flatten.above < 1.0 || flatten.below < 1.0) {
     // The outline is in 26.6 pixels, the baseline at 0.
     const double from = flatten.from_height * 64.0;
     FT_Outline& outline = ft->glyph->outline;

@@ -24,8 +24,7 @@ struct glyph_ink {
 };
 
 // Flattens what a letter has above a height and below the baseline, such as the marks of
-// a Vietnamese capital or a comma below, and leaves the letter between as it is; more than
-// 1 stretches it, as a sign too small for its outline.
+// a Vietnamese capital or a comma below, and leaves the letter between as it is.
 struct squeeze {
   double from_height = 0;  // in pixels above the baseline
   double above = 1.0;      // what lies above that height is this much as high

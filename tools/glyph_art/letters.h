@@ -4,7 +4,6 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <optional>
 #include <vector>
 
 #include "faces.h"
@@ -27,32 +26,15 @@ struct letter_recipe {
   // the base's twin) that the marks are placed on.
   char32_t drawn = 0;
   std::vector<char32_t> marks;  // composed: from the letter outwards
-  // Composed: each mark set a clear pixel off the letter's ink and the marks before it,
-  // rather than where the face's own accented letters have theirs.
-  bool marks_clear = false;
 };
 
 letter_recipe recipe_for(face_set& faces, char32_t ch);
-
-// The letter built from its base letter, taken apart as far as it goes, with its marks set
-// clear of it; none where the main face lacks the base or a face the marks.
-std::optional<letter_recipe> clear_recipe_for(face_set& faces, char32_t ch);
-
-// The marks of a letter that a reader sees apart from it: those above it, and a dot or a
-// comma below. A cedilla, an ogonek and a horn join the letter.
-int marks_apart(char32_t ch);
-
-// The letter that ch is built on, without any of its marks; ch itself for a letter of its own.
-char32_t base_letter(char32_t ch);
 
 // How a letter is fitted to its picture: condensed across to a plate's width, or with
 // what it has above its capitals and below the baseline flattened to fit the cell.
 struct letter_fit {
   double x_scale = 1.0;
   squeeze flatten;
-  double embolden = 0.0;     // pixels added to each stem across, that condensing took
-  double mark_size = 1.0;    // marks set clear are drawn this much larger than the face's
-  double mark_height = 1.0;  // ... and this much as high, to fit a cell
 };
 
 glyph_ink draw_letter(FT_Library library, face_set& faces, const letter_recipe& recipe,

@@ -29,7 +29,6 @@ const std::vector<folder_look>& looks() {
           .fill_top = kWhite,
           .fill_bottom = kLightGrey,
           .border = kInk,
-          .mark_size = 1.5,
       },
       {
           .typeface = glyphrig::typeface_of(glyphrig::font_kind::large),
@@ -40,7 +39,6 @@ const std::vector<folder_look>& looks() {
           .fill_top = kWhite,
           .fill_bottom = kLightGrey,
           .border = kInk,
-          .mark_size = 1.5,
       },
       {
           .typeface = glyphrig::typeface_of(glyphrig::font_kind::menu),
@@ -51,7 +49,6 @@ const std::vector<folder_look>& looks() {
           .fill_top = kWhite,
           .fill_bottom = kLightGrey,
           .border = kInk,
-          .mark_size = 1.3,
       },
       {
           .typeface = glyphrig::typeface_of(glyphrig::font_kind::street),
@@ -62,7 +59,6 @@ const std::vector<folder_look>& looks() {
           .fill_top = kWhite,
           .fill_bottom = kWhite,
           .border = kWhite,
-          .mark_size = 1.2,
       },
       {
           .typeface = glyphrig::typeface_of(glyphrig::font_kind::car),
@@ -73,7 +69,6 @@ const std::vector<folder_look>& looks() {
           .fill_top = kInk,
           .fill_bottom = kInk,
           .border = kInk,
-          .mark_size = 1.0,
       },
   };
   return all;

@@ -21,9 +21,6 @@ struct folder_look {
   rgb fill_top;        // letter colour at cap height ...
   rgb fill_bottom;     // ... shading to this at the baseline
   rgb border;          // outline colour
-  // Marks drawn apart from the face's own accented letters, so that a reader tells them
-  // apart, are this much larger than the face's.
-  double mark_size = 1.0;
 
   // The folder's name within alphabet/: "large" for "alphabet/large/".
   std::string folder() const;

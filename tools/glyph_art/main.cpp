@@ -1,8 +1,7 @@
 // Draws the glyph pictures and backgrounds of Glyphrig's working tree.
 // Usage: glyph_art <alphabet folder> [<contact sheet folder>]
 // With a contact sheet folder, it also lists each font's pictures there, one file name a
-// line in byte order (<font>.txt), and the pictures of each script apart
-// (<font>-<script>.txt), for ImageMagick's montage to read.
+// line in byte order (<font>.txt), for ImageMagick's montage to read.
 
 #include <exception>
 #include <filesystem>
@@ -41,36 +40,11 @@ bool fonts_installed() {
   return false;
 }
 
-// The scripts that each have a contact sheet of their own, by the glyph's code point: the
-// code page's bytes, then the characters beyond it.
-struct script_range {
-  const char* name;
-  glyphrig::glyph_code first;
-  glyphrig::glyph_code last;
-};
-constexpr script_range kScripts[] = {
-    {"code-page-850", 0x00, 0xFF}, {"latin-extended", 0x100, 0x24F}, {"greek", 0x370, 0x3FF},
-    {"cyrillic", 0x400, 0x4FF},    {"vietnamese", 0x1E00, 0x1EFF},   {"signs", 0x2000, 0x20FF},
-};
-
-void write_list(const std::filesystem::path& file, const glyph_art::folder_report& report,
-                glyphrig::glyph_code first, glyphrig::glyph_code last) {
-  std::ofstream list(file);
-  for (std::size_t i = 0; i < report.files.size(); ++i) {
-    if (report.glyphs[i] >= first && report.glyphs[i] <= last) {
-      list << report.files[i].string() << '\n';
-    }
-  }
-  if (!list) throw std::runtime_error("cannot write the list " + file.string());
-}
-
-void write_lists(const std::filesystem::path& sheets, const glyph_art::folder_look& look,
-                 const glyph_art::folder_report& report) {
-  write_list(sheets / (look.folder() + ".txt"), report, 0, 0x10FFFF);
-  for (const script_range& script : kScripts) {
-    write_list(sheets / (look.folder() + "-" + script.name + ".txt"), report, script.first,
-               script.last);
-  }
+void write_list(const std::filesystem::path& sheets, const glyph_art::folder_look& look,
+                const glyph_art::folder_report& report) {
+  std::ofstream list(sheets / (look.folder() + ".txt"));
+  for (const auto& file : report.files) list << file.string() << '\n';
+  if (!list) throw std::runtime_error("cannot write the list in " + sheets.string());
 }
 
 void draw(const std::filesystem::path& alphabet,
@@ -90,9 +64,8 @@ void draw(const std::filesystem::path& alphabet,
               << count(glyph_art::letter_source::twin) << ", from the fallback "
               << count(glyph_art::letter_source::fallback) << ", blank "
               << count(glyph_art::letter_source::none) << "; " << report.flattened
-              << " with their marks flattened to fit, " << report.marks_set_clear
-              << " with their marks set clear\n";
-    if (sheets) write_lists(*sheets, look, report);
+              << " with their marks flattened to fit\n";
+    if (sheets) write_list(*sheets, look, report);
     drawn.emplace_back(&look, std::move(report));
   }
   // The build takes the backgrounds for the whole set, so they are written last: a run that
